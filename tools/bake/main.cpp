@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         contact->add_option("png", output)->required();
         contact->add_option("--zoom", options.zoom, "Pixels to a canvas unit")->capture_default_str();
         contact->add_option("--width", options.width, "Pixels to a row")->capture_default_str();
-        contact->add_option("--match", options.match, "Only the ids in which this regular expression is found");
+        contact->add_option("--match", options.match,
+                            "Only the ids in which this regular expression is found");
         contact->add_option("--ground", options.ground, "Background colour")->capture_default_str();
         contact->callback([&] { bake::draw_contact_sheet(bake::Sheet(source), options, output); });
 
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         texts->add_option("folder", output)->required();
         texts->add_option("topics", topics)->required();
         texts->callback([&] { bake::bake_texts(topics, output); });
+
+        auto* json = app.add_subcommand("json", "Check a JSON file and copy it");
+        json->add_option("source", source)->required();
+        json->add_option("copy", output)->required();
+        json->callback([&] { bake::bake_json(source, output); });
 
         CLI11_PARSE(app, argc, argv);
         return 0;

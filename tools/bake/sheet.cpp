@@ -98,6 +98,12 @@ std::set<std::string> ids_of(const std::string& text) {
     return ids;
 }
 
+std::vector<std::string> references_of(const std::string& text) {
+    auto references = pieces(text, "href=\"", '"');
+    std::ranges::move(pieces(text, "url(", ')'), std::back_inserter(references));
+    return references;
+}
+
 /// Lays boxes out left to right in rows.
 struct Shelves {
     int limit;
@@ -142,13 +148,17 @@ Sheet::Sheet(fs::path file) : _file(std::move(file)) {
 // The renderer passes over a reference to nothing in silence, which would ship as a hole in a picture.
 void Sheet::check_references() const {
     std::map<std::string, std::set<std::string>> ids{{"", ids_of(_body)}};
-    auto references = pieces(_body, "href=\"", '"');
-    for (const auto& paint : pieces(_body, "url(", ')')) references.push_back(paint);
-    for (const auto& reference : references) {
+    auto references = references_of(_body);
+    while (!references.empty()) {
+        const std::string reference = std::move(references.back());
+        references.pop_back();
         const size_t hash = reference.find('#');
         const std::string file = reference.substr(0, hash);
         if (!ids.contains(file) && fs::exists(_file.parent_path() / file)) {
-            ids[file] = ids_of(without_comments(read_source(_file.parent_path() / file)));
+            // The renderer resolves a shared file's own references as if the sheet had made them.
+            const std::string shared = without_comments(read_source(_file.parent_path() / file));
+            ids[file] = ids_of(shared);
+            std::ranges::move(references_of(shared), std::back_inserter(references));
         }
         if (hash == std::string::npos || !ids[file].contains(reference.substr(hash + 1))) {
             throw std::runtime_error("refers to " + reference + ", which does not exist");
@@ -157,11 +167,13 @@ void Sheet::check_references() const {
 }
 
 std::string Sheet::place(const Symbol& symbol, int x, int y, double zoom) {
-    // Scaled to whole pixels, so that a backdrop has no half-covered edge.
+    // Scaled to whole pixels, so that a backdrop has no half-covered edge, and cut off from its neighbours.
     return fmt::format(
-        R"svg(<g transform="translate({} {}) scale({} {})"><use href="#{}" width="{}" height="{}"/></g>)svg", x,
-        y, pixels(symbol.width, zoom) / symbol.width, pixels(symbol.height, zoom) / symbol.height, symbol.id,
-        symbol.width, symbol.height);
+        R"svg(<g transform="translate({0} {1}) scale({2} {3})">)svg"
+        R"svg(<clipPath id="bounds-{4}"><rect width="{5}" height="{6}"/></clipPath>)svg"
+        R"svg(<g clip-path="url(#bounds-{4})"><use href="#{4}" width="{5}" height="{6}"/></g></g>)svg",
+        x, y, pixels(symbol.width, zoom) / symbol.width, pixels(symbol.height, zoom) / symbol.height,
+        symbol.id, symbol.width, symbol.height);
 }
 
 void Sheet::render(const std::string& markup, int width, int height, const fs::path& png) const {
@@ -172,7 +184,8 @@ void Sheet::render(const std::string& markup, int width, int height, const fs::p
         _file);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
     if (rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error) == 0) fail(error);
@@ -222,8 +235,8 @@ void draw_contact_sheet(const Sheet& sheet, const ContactOptions& options, const
         const int h = pixels(symbol.height, options.zoom);
         const auto [x, y] =
             shelves.add(std::max(w, static_cast<int>(symbol.id.size()) * letter_width), h + label_height);
-        markup += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#fff" opacity=".15"/>)", x, y,
-                              w, h);
+        markup += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#fff" opacity=".15"/>)", x,
+                              y, w, h);
         markup += Sheet::place(symbol, x, y, options.zoom);
         markup += fmt::format(
             R"(<text x="{}" y="{}" style="font:10px monospace;fill:#3b2a24;text-anchor:start">{}</text>)", x,

@@ -50,4 +50,8 @@ void bake_texts(const std::vector<std::filesystem::path>& topics, const std::fil
     }
 }
 
+void bake_json(const std::filesystem::path& source, const std::filesystem::path& copy) {
+    write_output(copy, Json::parse(read_source(source)).dump());
+}
+
 }  // namespace bake
