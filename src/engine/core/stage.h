@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// Fills a new scene's root with objects.
+using SceneBuilder = std::function<void(Object& root)>;
+
+/// Owns every object and takes the components through their lives. Game code uses `scene.h` instead.
+class Stage {
+public:
+    Stage();
+
+    Object& scene_root() { return *_scene; }
+    Object& kept_root() { return *_kept; }
+    const std::string& scene_name() const { return _scene->name; }
+
+    void add_scene(std::string name, SceneBuilder builder);
+    bool has_scene(const std::string& name) const { return _scenes.contains(name); }
+    void load_later(std::string name);
+
+    /// Holds back `created` while it lives, so that a tree is wired before any of it runs.
+    class Building {
+    public:
+        explicit Building(Object& root);
+        ~Building();
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+        void finish();
+
+    private:
+        Object* _root;
+    };
+
+    /// Brings the components under `root` in line with whether their objects are active.
+    void settle(Object& root);
+    void destroy_later(Object& object) { _doomed.emplace_back(object); }
+    void remove_later(Component& component) { _removed.emplace_back(component); }
+
+    void start_pending();
+    void update();
+    void late_update();
+    /// Carries out the frame's destructions and its scene load. Answers whether a scene was loaded.
+    bool end_frame();
+    void clear();
+
+    void notify_pause(bool paused);
+    void notify_focus(bool focused);
+    void notify_quit();
+
+    /// The first active object that passes the test: the kept ones first, then the scene in its order.
+    Object* search(const std::function<bool(Object&)>& test);
+
+private:
+    template <class Notice>
+    void each_active(Notice notice);
+    void settle(Component& component);
+    void retire(Component& component);
+    void dispose(std::unique_ptr<Object> object);
+    void sweep();
+    void load(const std::string& name);
+
+    std::unique_ptr<Object> _kept;
+    std::unique_ptr<Object> _scene;
+    std::map<std::string, SceneBuilder> _scenes;
+    std::optional<std::string> _next_scene;
+    std::vector<Ref<Component>> _living;  ///< In the order of their `created`.
+    std::vector<Ref<Component>> _unstarted;
+    std::vector<Ref<Object>> _doomed;
+    std::vector<Ref<Component>> _removed;
+    std::vector<Ref<Object>> _held_back;
+    int _building = 0;
+};
+
+Stage& stage();
+
+}  // namespace engine

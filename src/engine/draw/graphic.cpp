@@ -1,0 +1,116 @@
+#include "engine/draw/graphic.h"
+
+namespace engine {
+namespace {
+
+void draw_sliced(Painter& painter, const SpriteData& sprite, const Rect& screen, Vec2 size, Color color) {
+    const auto [left, top, right, bottom] = sprite.border;
+    // In a box too small for its corners, the corners shrink.
+    const float squeeze = std::min({1.0F, size.x / (left + right), size.y / (top + bottom)});
+    const Vec2 zoom = Vec2{screen.size().x / size.x, screen.size().y / size.y} * squeeze;
+    const std::array xs{screen.min.x, screen.min.x + left * zoom.x, screen.max.x - right * zoom.x,
+                        screen.max.x};
+    const std::array ys{screen.min.y, screen.min.y + top * zoom.y, screen.max.y - bottom * zoom.y,
+                        screen.max.y};
+
+    const auto [x, y, width, height] = sprite.pixels;
+    const float baked = static_cast<float>(width) / sprite.native_size().x;
+    const auto pixels = [baked](float units) { return static_cast<int>(std::lround(units * baked)); };
+    const std::array us{x, x + pixels(left), x + width - pixels(right), x + width};
+    const std::array vs{y, y + pixels(top), y + height - pixels(bottom), y + height};
+
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            // Whole pixels, or seams would show between the pieces.
+            const Rect piece{{std::round(xs[column]), std::round(ys[row])},
+                             {std::round(xs[column + 1]), std::round(ys[row + 1])}};
+            const PixelRect part{us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            if (!piece.empty() && part.width > 0 && part.height > 0) {
+                painter.picture(sprite.picture, part, {piece}, color);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Placement View::place(const Rect& box) const {
+    // The screen's y points down, so what is not mirrored has a negative determinant.
+    const bool mirrored = to_screen.determinant() > 0;
+    const Vec2 across = mirrored ? -to_screen.x_axis : to_screen.x_axis;
+    const Vec2 size = box.size() * Vec2{across.length(), to_screen.y_axis.length()};
+    return {Rect::around(to_screen(box.centre()), size), degrees(std::atan2(across.y, across.x)), mirrored};
+}
+
+Rect Graphic::bounds(const View& /*view*/) const {
+    return Rect::around({}, object().size);
+}
+
+Transform SpriteRenderer::sprite_to_object(const View& view) const {
+    const float unit = view.on_canvas ? 1 : 1 / canvas_units_per_world_unit;
+    return Transform::of({}, {flip_x ? -unit : unit, unit}) * pose;
+}
+
+void SpriteRenderer::draw(Painter& painter, const View& view) const {
+    if (!sprite) return;
+    View posed = view;
+    posed.to_screen = view.to_screen * sprite_to_object(view);
+    painter.picture(sprite->picture, sprite->pixels, posed.place(sprite->box), color * view.tint);
+}
+
+Rect SpriteRenderer::bounds(const View& view) const {
+    return sprite ? sprite_to_object(view).bounds(sprite->box) : Rect{};
+}
+
+void Image::set_native_size() const {
+    if (sprite) object().size = sprite->native_size();
+}
+
+Rect Image::bounds(const View& /*view*/) const {
+    if (!sprite) return {};
+    const Vec2 native = sprite->native_size();
+    const Vec2 box = object().size == Vec2{} ? native : object().size;
+    return Rect::around({}, sprite->sliced() ? box : native * std::min(box.x / native.x, box.y / native.y));
+}
+
+void Image::draw(Painter& painter, const View& view) const {
+    const Rect box = bounds(view);
+    if (box.empty()) return;
+    if (sprite->sliced()) {
+        draw_sliced(painter, *sprite, view.to_screen.bounds(box), box.size(), color * view.tint);
+    } else {
+        painter.picture(sprite->picture, sprite->pixels, view.place(box), color * view.tint);
+    }
+}
+
+void Fill::draw(Painter& painter, const View& view) const {
+    painter.fill(view.place(bounds(view)), color * view.tint);
+}
+
+void Gradient::draw(Painter& painter, const View& view) const {
+    constexpr int band = 4;
+    const Rect whole = view.to_screen.bounds(bounds(view));
+    const Rect seen = whole.intersection(view.clip);
+    const int last = static_cast<int>(std::lround(seen.max.y));
+    for (int y = static_cast<int>(std::lround(seen.min.y)); y < last; y += band) {
+        const Rect strip{{seen.min.x, static_cast<float>(y)},
+                         {seen.max.x, static_cast<float>(std::min(y + band, last))}};
+        const float height = std::clamp((whole.max.y - strip.centre().y) / whole.size().y, 0.0F, 1.0F);
+        // A smooth curve through (0, 0), (boundary, 1/2) and (1, 1).
+        const float up = height * (1 - boundary);
+        painter.fill({strip}, mix(bottom, top, up / (up + (1 - height) * boundary)) * color * view.tint);
+    }
+}
+
+void Line::draw(Painter& painter, const View& view) const {
+    const float thickness = std::max(1.0F, width * view.to_screen.x_axis.length());
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Vec2 from = view.to_screen(points[i - 1]);
+        const Vec2 step = view.to_screen(points[i]) - from;
+        painter.fill(
+            {Rect::around(from + step / 2, {step.length(), thickness}), degrees(std::atan2(step.y, step.x))},
+            color * view.tint);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/draw/layers.h"
+
+#include "engine/core/stage.h"
+#include "engine/draw/camera.h"
+#include "engine/services/device.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 pressed_scale{0.95F, 0.95F};
+constexpr Color pressed_tint{0.88F, 0.88F, 0.88F, 1};
+
+void gather(const Layer& parent, const Object* pressed, std::vector<Layer>& list) {
+    for (const auto& child : parent.object->children()) {
+        if (!child->active()) continue;
+        Layer layer = parent;
+        layer.object = child.get();
+        layer.order = child->order.value_or(parent.order);
+        layer.view.to_screen = parent.view.to_screen * child->local_transform();
+        if (child.get() == pressed) {
+            layer.view.to_screen = layer.view.to_screen * Transform::of({}, pressed_scale);
+            layer.view.tint = layer.view.tint * pressed_tint;
+        }
+        for (const auto& component : child->components()) {
+            if (const auto* shaper = dynamic_cast<const LayerShaper*>(component.get())) shaper->shape(layer);
+        }
+        if (!child->components().empty()) list.push_back(layer);
+        gather(layer, pressed, list);
+    }
+}
+
+}  // namespace
+
+std::vector<Layer> layers(bool as_drawn) {
+    std::vector<Layer> list;
+    for (Object* root : {&stage().scene_root(), &stage().kept_root()}) {
+        const Layer top{root, {world_to_screen(), {{}, screen_size()}, white}};
+        gather(top, as_drawn ? input().sunken_object() : nullptr, list);
+    }
+    std::ranges::stable_sort(list, {},
+                             [](const Layer& layer) { return std::pair(layer.view.on_canvas, layer.order); });
+    return list;
+}
+
+void draw_frame(Painter& painter) {
+    const Rect screen{{}, screen_size()};
+    const auto camera = main_camera();
+    painter.clip(screen);
+    painter.fill({screen}, camera ? camera->background.with_alpha(1) : black);
+
+    Color filter = white;
+    const auto finish_world = [&] {
+        if (filter == white) return;
+        painter.clip(screen);
+        painter.filter(std::exchange(filter, white));
+    };
+    for (const Layer& layer : layers(true)) {
+        if (layer.view.on_canvas) finish_world();
+        for (const auto& component : layer.object->components()) {
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+                if (graphic->color.a * layer.view.tint.a <= 0 || layer.view.clip.empty()) continue;
+                painter.clip(layer.view.clip);
+                graphic->draw(painter, layer.view);
+            } else if (const auto* tinting = dynamic_cast<const ColorFilter*>(component.get())) {
+                filter = filter * tinting->color;
+            }
+        }
+    }
+    finish_world();
+}
+
+}  // namespace engine

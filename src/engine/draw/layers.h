@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/graphic.h"
+
+namespace engine {
+
+/// An active object with components, and how it lies on the screen.
+struct Layer {
+    Object* object = nullptr;
+    View view;
+    int order = 0;
+    bool takes_pointer = true;
+};
+
+/// Back to front: the world, then the canvases. Drawing, the pointer and the driver all go by this one list.
+/// `as_drawn` sinks the button that is being pressed.
+std::vector<Layer> layers(bool as_drawn = false);
+
+void draw_frame(Painter& painter);
+
+}  // namespace engine

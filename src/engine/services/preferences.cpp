@@ -1,0 +1,71 @@
+#include "engine/services/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/services/files.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::filesystem::path preference_file() {
+    return data_folder() / "preferences.json";
+}
+
+template <class Value, class Map>
+Value value_or(const Map& values, const std::string& key, const Value& fallback) {
+    const auto found = values.find(key);
+    const Value* value = found != values.end() ? std::get_if<Value>(&found->second) : nullptr;
+    return value != nullptr ? *value : fallback;
+}
+
+}  // namespace
+
+Preferences& preferences() {
+    return per_run<Preferences>();
+}
+
+Preferences::Preferences() {
+    try {
+        const json stored = json::parse(read_file(preference_file()).value_or("{}"));
+        for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
+            if (value.is_number()) _values[key] = value.get<float>();
+            if (value.is_string()) _values[key] = value.get<std::string>();
+        }
+    } catch (const std::exception&) {
+        log::tell_user(preference_file().string() + " cannot be read; the default preferences are used");
+    }
+}
+
+float Preferences::get_float(const std::string& key, float fallback) const {
+    return value_or(_values, key, fallback);
+}
+
+std::string Preferences::get_text(const std::string& key, const std::string& fallback) const {
+    return value_or(_values, key, fallback);
+}
+
+void Preferences::set(const std::string& key, std::variant<float, std::string> value) {
+    if (has(key) && _values[key] == value) return;
+    _values[key] = std::move(value);
+    _changed = true;
+}
+
+void Preferences::save() {
+    if (!_changed) return;
+    json stored = json::object();
+    for (const auto& entry : _values) {
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    }
+    try {
+        write_file(preference_file(), stored.dump(-1, ' ', false, json::error_handler_t::replace));
+        _changed = false;
+    } catch (const std::system_error& error) {
+        log::tell_user(std::string("The preferences were not saved: ") + error.what());
+    }
+}
+
+}  // namespace engine
