@@ -1,0 +1,259 @@
+#include "platform/desktop/desktop.h"
+
+#include <csignal>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/draw/sprite.h"
+#include "engine/ui/input.h"
+#include "platform/desktop/mixer.h"
+#include "platform/shared/bitmaps.h"
+#include "platform/shared/display.h"
+
+namespace platform {
+namespace {
+
+using engine::Vec2;
+using Kind = engine::InputEvent::Kind;
+using Clock = std::chrono::steady_clock;
+using Window = Owned<SDL_Window, SDL_DestroyWindow>;
+
+constexpr std::chrono::nanoseconds frame_time{1'000'000'000 / 60};
+/// Signals are only noticed when events are looked for.
+constexpr std::chrono::milliseconds minimised_nap{200};
+
+/// Counts on while the machine is suspended, as a phone's clock does.
+double seconds_since_boot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        std::signal(SIGPIPE, SIG_IGN);
+        // SDL leaves a signal alone that the parent had ignored, as a shell does for background jobs.
+        std::signal(SIGINT, SIG_DFL);
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                        SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+        }
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("there is no display to open a window on: ") +
+                                     SDL_GetError());
+        }
+        SDL_StopTextInput();
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+Window open_window(const std::string& title) {
+    constexpr int frame_allowance = 48;
+    SDL_Rect usable{0, 0, 576, 1024 + frame_allowance};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int unit = std::max(16, std::min(usable.w / 9, (usable.h - frame_allowance) / 16));
+    Window window(
+        checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, unit * 9,
+                                 unit * 16, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                "cannot open a window"));
+    SDL_SetWindowMinimumSize(window.get(), 144, 256);
+    return window;
+}
+
+/// An OpenGL that is itself emulated on the processor is several times slower than SDL's own software
+/// renderer.
+bool emulates_gpu(SDL_Renderer& renderer) {
+    constexpr unsigned gl_renderer_name = 0x1F01;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (!std::string_view(info.name).starts_with("opengl")) return false;
+    const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* found = get_string != nullptr ? get_string(gl_renderer_name) : nullptr;
+    const std::string_view name = found != nullptr ? found : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+Renderer open_renderer(SDL_Window& window) {
+    Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+    if (renderer && !emulates_gpu(*renderer)) return renderer;
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return Renderer(checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "cannot draw"));
+}
+
+void post_text(Kind kind, const char* text) {
+    engine::input().post({.kind = kind, .text = text != nullptr ? text : ""});
+}
+
+void handle_key(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    const bool paste = (key == SDLK_v && (event.keysym.mod & KMOD_CTRL) != 0) ||
+                       (key == SDLK_INSERT && (event.keysym.mod & KMOD_SHIFT) != 0);
+    if (paste) {
+        post_text(Kind::text, Owned<char, SDL_free>(SDL_GetClipboardText()).get());
+    } else if (key == SDLK_BACKSPACE) {
+        engine::input().post({Kind::backspace});
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        engine::input().post({Kind::enter});
+    } else if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) {
+        // As on a phone, the back key first puts the keyboard away.
+        engine::input().post({engine::input().focused() ? Kind::enter : Kind::back});
+    }
+}
+
+}  // namespace
+
+struct Desktop::Hardware {
+    explicit Hardware(const std::string& title)
+        : window(open_window(title)), display(open_renderer(*window)) {}
+
+    Video video;
+    Window window;
+    Display display;
+    Mixer mixer;
+};
+
+Desktop::Desktop(engine::Device device, const std::string& title)
+    : CommonPlatform(std::move(device)),
+      _hardware(std::make_unique<Hardware>(title)),
+      _started(seconds_since_boot()) {}
+
+Desktop::~Desktop() = default;
+
+void Desktop::set_icon(std::string_view sprite_path) {
+    const auto sprite = engine::sprite(sprite_path);
+    if (!sprite) return;
+    if (const auto bitmap = decode_bitmap(engine::encode_sprite(*sprite, engine::PictureFormat::png))) {
+        SDL_SetWindowIcon(_hardware->window.get(), as_surface(*bitmap).get());
+    }
+}
+
+void Desktop::play(engine::Run& run) {
+    auto last_frame = Clock::now();
+    auto next_frame = last_frame;
+    while (!run.ended()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, run);
+        if (run.in_background()) {
+            std::this_thread::sleep_for(minimised_nap);
+            last_frame = Clock::now();
+            continue;
+        }
+        const auto now = Clock::now();
+        _hardware->display.measure();
+        run.frame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
+        _hardware->mixer.update();
+        _hardware->display.draw();
+        _hardware->display.present();
+        // With vsync the wait is already over; after a stall, nothing is caught up.
+        next_frame = std::max(next_frame + frame_time, Clock::now());
+        std::this_thread::sleep_until(next_frame);
+    }
+}
+
+void Desktop::handle(const SDL_Event& event, engine::Run& run) {
+    engine::Input& input = engine::input();
+    switch (event.type) {
+        case SDL_QUIT: run.end(); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                run.to_background();
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                run.to_foreground();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            input.post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::down : Kind::up,
+                        to_screen(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEMOTION: input.post({Kind::move, to_screen(event.motion.x, event.motion.y)}); break;
+        case SDL_MOUSEWHEEL:
+            input.post(
+                {Kind::wheel, to_screen(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.preciseY});
+            break;
+        case SDL_KEYDOWN: handle_key(event.key); break;
+        case SDL_TEXTINPUT: post_text(Kind::text, event.text.text); break;
+        case SDL_TEXTEDITING: post_text(Kind::composition, event.edit.text); break;
+        case SDL_TEXTEDITING_EXT:
+            post_text(Kind::composition, Owned<char, SDL_free>(event.editExt.text).get());
+            break;
+        case SDL_RENDER_DEVICE_RESET: _hardware->display.painter().forget_textures(); break;
+        default: break;
+    }
+}
+
+Vec2 Desktop::pixels_per_point() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(_hardware->window.get(), &width, &height);
+    const Vec2 output = _hardware->display.output_size();
+    return {output.x / static_cast<float>(width), output.y / static_cast<float>(height)};
+}
+
+Vec2 Desktop::to_screen(int x, int y) const {
+    _hardware->display.measure();
+    return Vec2{static_cast<float>(x), static_cast<float>(y)} * pixels_per_point() -
+           _hardware->display.picture_corner();
+}
+
+double Desktop::uptime() const {
+    return seconds_since_boot() - _started;
+}
+
+engine::Moment Desktop::now() const {
+    const auto moment = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count(),
+            static_cast<int>(local.tm_gmtoff)};
+}
+
+Vec2 Desktop::screen_size() const {
+    return _hardware->display.picture_size();
+}
+
+engine::Painter& Desktop::painter() {
+    return _hardware->display.painter();
+}
+
+engine::Speakers& Desktop::speakers() {
+    return _hardware->mixer;
+}
+
+engine::Bitmap Desktop::capture_screen() {
+    return _hardware->display.capture(false);
+}
+
+void Desktop::open_url(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        engine::log::tell_user(std::string("Cannot open the link: ") + SDL_GetError());
+}
+
+void Desktop::set_text_input(std::optional<engine::Rect> field) {
+    if (!field) {
+        SDL_StopTextInput();
+        return;
+    }
+    const float zoom = pixels_per_point().x;
+    const Vec2 corner = (field->min + _hardware->display.picture_corner()) / zoom;
+    const Vec2 size = field->size() / zoom;
+    const SDL_Rect rect{static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(size.x),
+                        static_cast<int>(size.y)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/shared/common_platform.h"
+
+namespace platform {
+
+/// The platform without a window or a sound device, on a clock that moves only when it is told to.
+class Headless : public CommonPlatform {
+public:
+    struct Options {
+        int width = 576;
+        int height = 1024;
+        /// Friday 2 January 2026, 20:30 in China.
+        engine::Moment now{1'767'357'000'000, 8 * 3600};
+    };
+
+    Headless(engine::Device device, const Options& options);
+    ~Headless() override;
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    void pass_time(double seconds) { _uptime += seconds; }
+    /// Where the picture begins in the window, which has bars unless it is 9:16.
+    engine::Vec2 picture_corner() const;
+    /// Draws a frame as the window would.
+    void draw();
+    engine::Bitmap capture_window();
+
+    bool network = true;
+    std::vector<std::string> opened_urls;
+
+    double uptime() const override { return _uptime; }
+    engine::Moment now() const override;
+    engine::Vec2 screen_size() const override;
+    engine::Painter& painter() override;
+    engine::Speakers& speakers() override;
+    engine::Bitmap capture_screen() override;
+    bool network_reachable() const override { return network; }
+    void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    void set_text_input(std::optional<engine::Rect> /*field*/) override {}
+
+private:
+    struct Hardware;
+
+    std::unique_ptr<Hardware> _hardware;
+    engine::Moment _start;
+    double _uptime = 0;
+};
+
+/// Reads "2026-01-02T20:30:00+08:00", or the same ending in "Z". Throws for anything else.
+engine::Moment parse_moment(const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/shared/common_platform.h"
+
+#include "platform/shared/bitmaps.h"
+#include "platform/shared/http_client.h"
+#include "platform/shared/typeface.h"
+
+namespace platform {
+
+engine::Fonts& CommonPlatform::fonts() {
+    return Typeface::shared();
+}
+
+std::optional<engine::Bitmap> CommonPlatform::decode_picture(std::string_view bytes) {
+    return decode_bitmap(bytes);
+}
+
+std::string CommonPlatform::encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) {
+    return encode_bitmap(bitmap, format);
+}
+
+void CommonPlatform::replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
+                                  std::string_view bytes) {
+    platform::replace_file(file, temporary, bytes);
+}
+
+std::unique_ptr<engine::Transfer> CommonPlatform::send(const engine::HttpRequest& request) {
+    return begin_transfer(request);
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/services/platform.h"
+#include "platform/shared/system.h"
+
+namespace platform {
+
+/// What the window and the headless game do alike.
+class CommonPlatform : public engine::Platform {
+public:
+    explicit CommonPlatform(engine::Device device) : _device(std::move(device)), _lock(_device.data_folder) {}
+
+    const engine::Device& device() const override { return _device; }
+    engine::Fonts& fonts() override;
+    std::optional<engine::Bitmap> decode_picture(std::string_view bytes) override;
+    std::string encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) override;
+    void replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
+                      std::string_view bytes) override;
+    std::unique_ptr<engine::Transfer> send(const engine::HttpRequest& request) override;
+
+private:
+    engine::Device _device;
+    DataFolderLock _lock;
+};
+
+}  // namespace platform

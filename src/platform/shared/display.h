@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/shared/sdl_painter.h"
+
+namespace platform {
+
+/// A renderer, and the 9:16 picture between its bars.
+class Display {
+public:
+    explicit Display(Renderer renderer) : _renderer(std::move(renderer)), _painter(*_renderer) { measure(); }
+
+    /// Call after the renderer's output has changed size.
+    void measure();
+    engine::Vec2 picture_size() const { return {static_cast<float>(_area.w), static_cast<float>(_area.h)}; }
+    engine::Vec2 picture_corner() const { return {static_cast<float>(_area.x), static_cast<float>(_area.y)}; }
+    engine::Vec2 output_size() const {
+        return {static_cast<float>(_output.w), static_cast<float>(_output.h)};
+    }
+
+    void draw(bool still = false);
+    void present() { SDL_RenderPresent(_renderer.get()); }
+    engine::Bitmap capture(bool with_bars);
+    SdlPainter& painter() { return _painter; }
+
+private:
+    Renderer _renderer;
+    SdlPainter _painter;
+    SDL_Rect _output{};
+    SDL_Rect _area{};
+};
+
+}  // namespace platform

@@ -1,0 +1,233 @@
+#include "platform/shared/sdl_painter.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/draw/layers.h"
+#include "engine/services/files.h"
+#include "platform/shared/bitmaps.h"
+#include "platform/shared/typeface.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+constexpr uint64_t frames_kept_unused = 600;
+constexpr uint64_t frames_between_sweeps = 60;
+/// The decoded pages held at once; the one unused for longest goes first.
+constexpr size_t most_page_pixels = 10'000'000;
+constexpr int backdrop_pixels = 300 * 300;
+/// How far a texture is enlarged, while a size is changing, before a sharper one is made.
+constexpr float most_stretch = 1.3F;
+
+int whole(float value) {
+    return static_cast<int>(std::floor(value + 0.5F));
+}
+
+/// Rounds the edges, so that neighbours meet.
+SDL_Rect by_edges(const Rect& rect) {
+    const int x = whole(rect.min.x);
+    const int y = whole(rect.min.y);
+    return {x, y, whole(rect.max.x) - x, whole(rect.max.y) - y};
+}
+
+/// Rounds the size, so that what moves keeps it.
+SDL_Rect by_size(const Rect& rect) {
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.size().x + 0.01F), whole(rect.size().y + 0.01F)};
+}
+
+SDL_Color bytes_of(Color color) {
+    const auto byte = [](float channel) {
+        return static_cast<Uint8>(std::clamp(whole(channel * 255), 0, 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+bool upright(float clockwise) {
+    return std::abs(clockwise) < 0.05F;
+}
+
+}  // namespace
+
+void SdlPainter::paint(const SDL_Rect& area, bool still) {
+    _still = still;
+    _clip = {};
+    SDL_RenderSetViewport(_renderer, &area);
+    engine::draw_frame(*this);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (++_frame % frames_between_sweeps == 0) forget_unused();
+}
+
+engine::Bitmap SdlPainter::read_back(const SDL_Rect& area) const {
+    engine::Bitmap bitmap{area.w, area.h, std::vector<uint32_t>(static_cast<size_t>(area.w) * area.h)};
+    if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), area.w * 4) !=
+        0) {
+        throw std::runtime_error(std::string("cannot capture the screen: ") + SDL_GetError());
+    }
+    for (uint32_t& pixel : bitmap.pixels) pixel |= 0xFF000000;
+    return bitmap;
+}
+
+void SdlPainter::clip(const Rect& area) {
+    if (std::exchange(_clip, area) == area) return;
+    const SDL_Rect rect = by_edges(area);
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlPainter::fill(const engine::Placement& where, Color color) {
+    const SDL_Color bytes = bytes_of(color);
+    SDL_SetRenderDrawBlendMode(_renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (upright(where.clockwise)) {
+        const SDL_Rect rect = by_edges(where.rect.intersection(_clip));
+        SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
+        if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(_renderer, &rect);
+        return;
+    }
+    const auto turn = engine::Transform::of(where.rect.centre(), where.rect.size() / 2, where.clockwise);
+    const auto corner = [&](float x, float y) {
+        return SDL_Vertex{{turn({x, y}).x, turn({x, y}).y}, bytes, {}};
+    };
+    const std::array corners{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, corners.data(), corners.size(), triangles.data(),
+                       triangles.size());
+}
+
+void SdlPainter::filter(Color color) {
+    const SDL_Color bytes = bytes_of(color);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, 255);
+    SDL_RenderFillRect(_renderer, nullptr);
+}
+
+void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect& part,
+                         const engine::Placement& where, Color color) {
+    const float diagonal = where.rect.size().length();
+    const Rect reach =
+        upright(where.clockwise) ? where.rect : Rect::around(where.rect.centre(), {diagonal, diagonal});
+    const SDL_Rect to = by_size(where.rect);
+    if (to.w <= 0 || to.h <= 0 || reach.intersection(_clip).empty()) return;
+    if (Cached* cached = texture_for(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
+        copy(*cached, to, where.clockwise, color);
+    }
+}
+
+void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color color) {
+    const auto reach = static_cast<float>(4 * glyph.pixels);
+    if (Rect::around(pen, {reach, reach}).intersection(_clip).empty()) return;
+    const auto [entry, is_new] = _glyphs.try_emplace(glyph);
+    Cached& cached = entry->second;
+    if (is_new) {
+        const auto rendering = Typeface::shared().render(glyph);
+        if (rendering.surface) cached = upload(to_bitmap(*rendering.surface));
+        cached.from_pen = rendering.from_pen;
+    }
+    const Vec2 corner = pen + cached.from_pen * squash;
+    const Vec2 size = Vec2{static_cast<float>(cached.width), static_cast<float>(cached.height)} * squash;
+    const SDL_Rect to = by_size({corner, corner + size});
+    if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
+}
+
+void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color color) {
+    const SDL_Color bytes = bytes_of(color);
+    SDL_Texture* texture = cached.texture.get();
+    const bool covers = cached.opaque && bytes.a == 255 && upright(clockwise);
+    cached.last_frame = _frame;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(texture, bytes.a);
+    if (upright(clockwise)) {
+        SDL_RenderCopy(_renderer, texture, nullptr, &to);
+    } else {
+        SDL_RenderCopyEx(_renderer, texture, nullptr, &to, clockwise, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+SdlPainter::Cached* SdlPainter::texture_for(const engine::Picture& picture, const Source& source, int width,
+                                            int height) {
+    Sizes& sizes = _pictures[source];
+    Cached* nearest = nullptr;
+    for (Cached& cached : sizes.made) {
+        if (cached.width == width && cached.height == height) return &cached;
+        const bool sharp_enough =
+            static_cast<float>(cached.width) * most_stretch >= static_cast<float>(width) &&
+            static_cast<float>(cached.height) * most_stretch >= static_cast<float>(height);
+        if (sharp_enough && (nearest == nullptr || cached.width < nearest->width)) nearest = &cached;
+    }
+    if (nearest != nullptr && !_still) {
+        const auto [since, is_new] = sizes.stretched.try_emplace({width, height}, _frame);
+        if (since->second == _frame) return nearest;
+    }
+    const engine::Bitmap* pixels = pixels_of(picture);
+    if (pixels == nullptr) return nullptr;
+    return &sizes.made.emplace_back(upload(resample(*pixels, source.part, width, height, source.mirrored)));
+}
+
+const engine::Bitmap* SdlPainter::pixels_of(const engine::Picture& picture) {
+    if (picture.bitmap) return picture.bitmap.get();
+    if (!_pages.contains(picture.id)) {
+        auto bitmap = decode_bitmap(engine::read_file(picture.file).value_or(""));
+        if (!bitmap) {
+            engine::fault("missing picture " + picture.file.string());
+            return nullptr;
+        }
+        size_t held = bitmap->pixels.size();
+        for (const auto& entry : _pages) held += entry.second.bitmap.pixels.size();
+        while (held > most_page_pixels && !_pages.empty()) {
+            const auto oldest = std::ranges::min_element(
+                _pages, {}, [](const auto& entry) { return entry.second.last_frame; });
+            held -= oldest->second.bitmap.pixels.size();
+            _pages.erase(oldest);
+        }
+        _pages[picture.id].bitmap = std::move(*bitmap);
+    }
+    Page& page = _pages[picture.id];
+    page.last_frame = _frame;
+    return &page.bitmap;
+}
+
+SdlPainter::Cached SdlPainter::upload(const engine::Bitmap& bitmap) const {
+    Cached cached;
+    cached.width = bitmap.width;
+    cached.height = bitmap.height;
+    cached.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >= 0xFF000000; });
+    // Without an alpha channel, the software renderer copies rows instead of converting pixels.
+    const Uint32 format = cached.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+    // Streaming, because the software renderer run-length encodes other textures anew at each change of tint.
+    cached.texture.reset(checked(
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height),
+        "texture"));
+    SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
+    return cached;
+}
+
+void SdlPainter::forget_unused() {
+    const auto stale = [this](const Cached& cached) {
+        return cached.last_frame + frames_kept_unused < _frame;
+    };
+    std::erase_if(_glyphs, [&](const auto& entry) { return stale(entry.second); });
+    for (auto& [source, sizes] : _pictures) {
+        std::erase_if(sizes.made, stale);
+        sizes.stretched.clear();
+    }
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.made.empty(); });
+}
+
+void SdlPainter::forget_backdrops() {
+    for (auto& [source, sizes] : _pictures) {
+        std::erase_if(sizes.made,
+                      [](const Cached& cached) { return cached.width * cached.height > backdrop_pixels; });
+    }
+}
+
+void SdlPainter::forget_textures() {
+    _pictures.clear();
+    _glyphs.clear();
+}
+
+}  // namespace platform

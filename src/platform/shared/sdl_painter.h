@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/shared/sdl.h"
+
+namespace platform {
+
+/// Draws with an SDL renderer, on a GPU or without one. Each sprite is resampled once to the size at which it
+/// stands on the screen, so that it is sharp and drawing it is a plain copy.
+class SdlPainter : public engine::Painter {
+public:
+    explicit SdlPainter(SDL_Renderer& renderer) : _renderer(&renderer) {}
+
+    /// Draws the running game into a part of the renderer's target. A `still` is a picture on its own, for
+    /// which nothing is stretched to save time.
+    void paint(const SDL_Rect& area, bool still);
+    engine::Bitmap read_back(const SDL_Rect& area) const;
+    /// After the renderer has lost them.
+    void forget_textures();
+
+    void clip(const engine::Rect& area) override;
+    void fill(const engine::Placement& where, engine::Color color) override;
+    void filter(engine::Color color) override;
+    void picture(const engine::Picture& picture, const engine::PixelRect& part,
+                 const engine::Placement& where, engine::Color color) override;
+    void glyph(const engine::Glyph& glyph, engine::Vec2 pen, engine::Vec2 squash,
+               engine::Color color) override;
+    void forget_backdrops() override;
+
+private:
+    struct Cached {
+        Texture texture;
+        int width = 0, height = 0;
+        bool opaque = false;
+        engine::Vec2 from_pen;
+        uint64_t last_frame = 0;
+    };
+    struct Source {
+        uint64_t picture = 0;
+        engine::PixelRect part;
+        bool mirrored = false;
+        auto operator<=>(const Source&) const = default;
+    };
+    struct Sizes {
+        std::vector<Cached> made;
+        /// Sizes that were stretched to, and in which frame: one that stays is worth making.
+        std::map<std::pair<int, int>, uint64_t> stretched;
+    };
+    struct Page {
+        engine::Bitmap bitmap;
+        uint64_t last_frame = 0;
+    };
+
+    const engine::Bitmap* pixels_of(const engine::Picture& picture);
+    Cached* texture_for(const engine::Picture& picture, const Source& source, int width, int height);
+    Cached upload(const engine::Bitmap& bitmap) const;
+    void copy(Cached& cached, const SDL_Rect& to, float clockwise, engine::Color color);
+    void forget_unused();
+
+    SDL_Renderer* _renderer;
+    std::map<uint64_t, Page> _pages;
+    std::map<Source, Sizes> _pictures;
+    std::map<engine::Glyph, Cached> _glyphs;
+    engine::Rect _clip;
+    uint64_t _frame = 0;
+    bool _still = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/shared/system.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t owner_only = 0600;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool write_all(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void replace_file(const fs::path& file, const fs::path& temporary, std::string_view bytes) {
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only);
+    const bool done = descriptor >= 0 && write_all(descriptor, bytes) && fsync(descriptor) == 0 &&
+                      rename(temporary.c_str(), file.c_str()) == 0;
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (done) return;
+    if (descriptor >= 0) unlink(temporary.c_str());
+    throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+}
+
+fs::path find_resource_folder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "tideside";
+}
+
+fs::path default_data_folder() {
+    const fs::path data_home = environment("XDG_DATA_HOME");
+    if (data_home.is_absolute()) return data_home / "tideside";
+    const fs::path home = environment("HOME");
+    if (home.empty()) throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
+    return home / ".local" / "share" / "tideside";
+}
+
+std::string system_locale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (std::string locale = environment(name); !locale.empty()) return locale;
+    }
+    return "C";
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) {
+    const std::string unusable = "cannot use the data folder " + folder.string();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw std::system_error(error, unusable);
+    _descriptor = access(folder.c_str(), W_OK) == 0
+                      ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, owner_only)
+                      : -1;
+    if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), unusable);
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(_descriptor);
+        throw std::runtime_error("another copy is already running on the data folder " + folder.string());
+    }
+}
+
+DataFolderLock::~DataFolderLock() {
+    close(_descriptor);
+}
+
+}  // namespace platform
