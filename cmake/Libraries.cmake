@@ -1,0 +1,16 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+
+find_file(TIDESIDE_FONT NotoSansCJK-Bold.ttc REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES opentype/noto noto-cjk)
+find_file(TIDESIDE_SOUND_FONT FluidR3_GM.sf2 REQUIRED PATHS /usr/share/sounds/sf2 /usr/share/soundfonts)

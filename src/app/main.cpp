@@ -1,0 +1,43 @@
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "app/launch.h"
+#include "foundation/data/kihon.h"
+#include "platform/desktop/desktop.h"
+
+int main(int argc, char** argv) {
+    try {
+        std::optional<std::string> data_folder;
+        std::optional<std::string> config;
+        CLI::App options{"Tideside Sushi (潮汐寿司摊): run a sushi stall, and fish for its toppings.",
+                         "tideside"};
+        options.set_version_flag("--version", std::string("tideside ") + foundation::Kihon::Ver);
+        options.add_option("--data-dir", data_folder, "Where the save lives [$XDG_DATA_HOME/tideside]")
+            ->type_name("DIR");
+        options.add_option("--config", config, "A JSON file of settings that replace the built-in ones")
+            ->type_name("FILE");
+        try {
+            options.parse(argc, argv);
+        } catch (const CLI::Success& answer) {
+            return options.exit(answer);
+        }
+
+        engine::Device device = app::describe_device(
+            data_folder ? std::filesystem::path(*data_folder) : platform::default_data_folder(), config);
+        std::random_device entropy;
+        device.seed = uint64_t{entropy()} << 32 | entropy();
+        device.locale = platform::system_locale();
+
+        platform::Desktop desktop(std::move(device), "潮汐寿司摊 Tideside Sushi");
+        app::Game game(desktop);
+        desktop.set_icon("Sprite/App/Icon");
+        desktop.play(game.run());
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tideside: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,15 @@
+#include "app/scenes.h"
+
+#include "engine/core/stage.h"
+#include "foundation/flow/loading_scene.h"
+#include "foundation/title/title_scene.h"
+
+namespace app {
+
+void add_scenes() {
+    engine::Stage& stage = engine::stage();
+    stage.add_scene("Loding", foundation::build_loading_scene);
+    stage.add_scene("Title", foundation::build_title_scene);
+}
+
+}  // namespace app

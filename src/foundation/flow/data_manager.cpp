@@ -1,0 +1,121 @@
+#include "foundation/flow/data_manager.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/core/run.h"
+#include "engine/ui/input.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/data/analytics.h"
+#include "foundation/flow/fade_in_out.h"
+#include "foundation/language/language.h"
+#include "foundation/save/save_data.h"
+
+namespace foundation {
+namespace {
+
+namespace log = engine::log;
+
+constexpr const char* root_tag = "RootMangaer";
+
+const char* scene_of(int number) {
+    // Stories 5 and 6 do play the scenes named after each other.
+    static const std::map<int, const char*> scenes{
+        {-1, "Loding"},    {0, "Title"},      {1, "S_Serect"},  {3, "G_Sushi"},   {4, "G_Turi"},
+        {5, "S_Tark_0"},   {6, "S_Tark_1"},   {7, "S_Tark_2"},  {8, "S_Tark_3"},  {9, "S_Tark_4"},
+        {10, "S_Tark_6"},  {11, "S_Tark_5"},  {12, "S_Tark_7"}, {13, "S_Tark_8"}, {14, "S_Tark_9"},
+        {15, "S_Tark_10"}, {16, "S_Tark_11"}, {17, "S_Ending"}};
+    const auto found = scenes.find(number);
+    return found != scenes.end() ? found->second : nullptr;
+}
+
+/// The stall and the sea know what of an unfinished day or trip is to be kept.
+bool scene_saves_itself() {
+    const bool saves = engine::scene_name() == "G_Sushi" || engine::scene_name() == "G_Turi";
+    if (saves) log::info("!通常保存中断");
+    return saves;
+}
+
+void choose_language(SaveData& record) {
+    if (record.My_Language != 0) {
+        log::info("言語設定済");
+    } else if (Kihon::state().Lomex8) {
+        record.My_Language = system_chinese();
+    } else {
+        const auto system = engine::system_language();
+        record.My_Language = system == engine::SystemLanguage::korean     ? language::korean
+                             : system == engine::SystemLanguage::japanese ? language::japanese
+                                                                          : language::english;
+        log::info(fmt::format("言語設定{}", record.My_Language));
+    }
+}
+
+void save_at_start(const SaveData& record) {
+    log::info("全データ保存：初期設定時");
+    record.Save();
+}
+
+void first_run(SaveData& record) {
+    log::info("データなし");
+    choose_language(record);
+    record.ReviewCnt = 0;
+    record.Snd_Bgm = 1;
+    record.Snd_Se = 1;
+    record.Flg = true;
+    record.Sushi_Lv[0] = 0;
+    save_at_start(record);
+    log::info("アナリティクス：GameStart");
+    report({"Trophy", "Sakana", false});
+    report({"Trophy", "Sushi", false});
+}
+
+void repair(SaveData& record) {
+    log::info("データあり");
+    if (record.My_Stamp > 2) record.Tu_M_Sakana = true;
+    // Nothing unlocks the egg, so a file that has lost it would be without it for good.
+    record.Sushi_Lv[0] = std::max(record.Sushi_Lv[0], 0);
+}
+
+}  // namespace
+
+void Data_Manager::ScreenChange(int stg) {
+    AudioManager::Instance()->StopBGM();
+    SaveData::Instance().Save();
+    if (stg != scene_number::home) engine::find_by_tag<Data_Manager>(root_tag)->_wiring.remove_banner();
+    if (const char* scene = scene_of(stg)) FadeInOut::Instance()->FadeIn_Start(scene);
+}
+
+void Data_Manager::created() {
+    if (engine::find_by_tag(root_tag)) {
+        object().destroy();
+        return;
+    }
+    object().tag = root_tag;
+    object().keep();
+}
+
+void Data_Manager::start() {
+    log::set_enabled(Kihon::state().Debug_Log_Engine);
+    SaveData& record = SaveData::Instance();
+    log::info(fmt::format("データ個数開始：{}", record.Sakana_Cnt.size()));
+    if (record.grow_lists() && record.Flg) save_at_start(record);
+    record.Flg ? repair(record) : first_run(record);
+    Kihon::state().LoadCheck = true;
+}
+
+void Data_Manager::update() {
+    if (engine::input().back_key() && !engine::is_editor()) engine::quit();
+}
+
+void Data_Manager::on_pause(bool paused) {
+    if (!scene_saves_itself() && paused) SaveData::Instance().Save();
+}
+
+void Data_Manager::on_quit() {
+    if (scene_saves_itself()) return;
+    log::info("!アプリケーション終了");
+    SaveData::Instance().Save();
+}
+
+}  // namespace foundation

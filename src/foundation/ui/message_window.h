@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw/text.h"
+
+namespace foundation {
+
+/// Builds modal windows with a text and a row of buttons. A press answers the newest window's asker with the
+/// button's index; the asker destroys the window.
+class MessageWindow {
+public:
+    void MassageWindow_Syoki(engine::Object& my_canvas, engine::Sprite haikei, engine::Color font_color,
+                             engine::Sprite btn_haikei);
+
+    /// `basyo` 1 centres the text and 2 aligns it right. Answers with the window's root.
+    engine::Object& MassageWindow_Put(std::string message_funtion, const std::string& masage_text, int basyo,
+                                      engine::Object& call_obj, float obj_Y,
+                                      const std::vector<std::string>& btn_moji);
+
+    /// Whether any window still waits for its answer.
+    bool waiting() const { return !_requests.empty(); }
+
+    void Set_width_max(int width) { _width_max = static_cast<float>(width); }
+    void Set_yohaku(int x, int y) { _yohaku = {static_cast<float>(x), static_cast<float>(y)}; }
+    void Set_font_color(engine::Color color) { _font_color = color; }
+    void Set_font_size(int size) { _font_size = static_cast<float>(size); }
+    void Set_btn_font_size(int size) { _btn_font_size = static_cast<float>(size); }
+    void Set_toumei_haikei(engine::Color my_color) { _toumei_haikei->color = my_color; }
+    void Set_toumei_haikei_Destroy() { _toumei_haikei->object().destroy(); }
+
+private:
+    struct Request {
+        std::string message_funtion;
+        engine::Ref<engine::Object> call_obj;
+    };
+
+    engine::Vec2 text_area(const std::string& text) const;
+    void add_buttons(engine::Object& content, float y, const std::vector<std::string>& labels);
+    void btn_Down(int index);
+
+    engine::Ref<engine::Object> _canvas;
+    engine::Sprite _sprite_haikei;
+    engine::Sprite _btn_sprite_haikei;
+    float _font_size = 12;
+    engine::Color _font_color = engine::black;
+    float _btn_font_size = 10;
+    float _btn_height = 40;
+    float _width_max = 260;
+    engine::Vec2 _yohaku{10, 10};
+    engine::Vec2 _font_wh;
+    int _moji_cnt_max = 1;
+    engine::Ref<engine::Graphic> _toumei_haikei;
+    std::vector<Request> _requests;
+};
+
+/// Holds a scene's `MessageWindow`.
+class Message_Manager : public engine::Component {
+public:
+    static constexpr const char* tag = "Message_Manager";
+
+    struct Wiring {
+        engine::Ref<engine::Object> my_Canvas;
+        engine::Sprite masage_haikei;
+        engine::Sprite btn_haikei;
+    };
+    explicit Message_Manager(const Wiring& wiring);
+
+    MessageWindow& Get_mesageScript() { return _mesageScript; }
+
+private:
+    MessageWindow _mesageScript;
+};
+
+/// The windows that one component has opened, newest last.
+class OpenWindows {
+public:
+    /// `answer` is a message that the asker declares; the labels are keys.
+    void open(const engine::Component& asker, std::string answer, const std::string& text,
+              const std::vector<std::string>& label_keys);
+    void close_newest();
+    bool empty() const { return _windows.empty(); }
+
+private:
+    std::vector<engine::Ref<engine::Object>> _windows;
+};
+
+}  // namespace foundation

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace support {
+
+/// A new folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    void write(const std::string& name, const std::string& bytes) const;
+    /// Throws when there is no such file.
+    std::string read(const std::string& name) const;
+    bool has(const std::string& name) const { return std::filesystem::exists(_path / name); }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace support
