@@ -1,0 +1,129 @@
+#include "bare_engine.h"
+#include "engine/core/utf8.h"
+#include "engine/draw/animator.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/text.h"
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Text;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+using Drawing = BareEngine;
+
+std::string wrapped(const std::string& text, float width) {
+    auto characters = engine::read_characters(text);
+    engine::break_lines(characters, width);
+    std::u32string result;
+    int line = 0;
+    for (const auto& character : characters) {
+        if (std::exchange(line, character.line) != character.line) result += U'|';
+        result += character.point;
+    }
+    return engine::utf8::encode(result);
+}
+
+TEST_F(Drawing, LinesBreakByEachScriptsRules) {
+    for (const auto& [text, width, expected] : std::vector<std::tuple<std::string, float, std::string>>{
+             {"先捏一团米饭", 4, "先捏一团|米饭"},
+             {"先捏一团，米饭", 4, "先捏一|团，米饭"},
+             {"他说了「你好」", 4, "他说了|「你好」"},
+             {"fresh tuna today", 5.5, "fresh tuna |today"},
+             {"오늘의 초밥입니다", 5, "오늘의 |초밥입니다"},
+             {"得到1,000元", 4, "得到|1,000元"},
+             {"mmmmmm", 3, "mmm|mmm"},
+             {"一\n\n二", 4, "一\n|\n|二"},
+             {"<color=#ff0000>一二</color>三<b>", 9, "一二三<b>"},
+         }) {
+        EXPECT_EQ(wrapped(text, width), expected);
+    }
+}
+
+TEST_F(Drawing, TextIsTypedByCodePointAndBadBytesAreReplaced) {
+    auto& text = add_canvas().add_child("line").add<Text>();
+    engine::tween::type(text, "a<color=red>寿</color>司𠮷", 1);
+    driver.wait(0.5);
+    EXPECT_EQ(text.shown_text(), "a寿");
+    driver.wait(0.5);
+    EXPECT_EQ(text.shown_text(), "a寿司𠮷");
+    EXPECT_EQ(engine::utf8::decode("a\xE5\xAF"
+                                   "b\xC0\x80\xFF"),
+              U"a\uFFFDb\uFFFD\uFFFD");
+}
+
+TEST_F(Drawing, WhatIsMissingOrDoesNotFitIsAFault) {
+    Object& canvas = add_canvas();
+    canvas.add_child("shrinks", {}, {40, 14}).add<Text>("四个汉字");
+    canvas.add_child("spills", {}, {40, 14}).add<Text>("有五个汉字");
+    canvas.add_child("glyph").add<Text>("\U0001F363");
+    canvas.add_child("typed").add<Text>().set_foreign_text("\U0001F364");
+    canvas.add_child("picture").add<engine::Image>("Sprite/UI/Nothing");
+    canvas.add_child("state").add<engine::Animator>("Animator/Kyaku/2").set_integer("Ugoki", 9);
+    canvas.add_child("animator").add<engine::Animator>("Animator/Kyaku/99");
+    driver.frames(2);
+    EXPECT_THAT(engine::take_faults(), UnorderedElementsAre(HasSubstr("Canvas/spills"), HasSubstr("U+1F363"),
+                                                            HasSubstr("Sprite/UI/Nothing"),
+                                                            HasSubstr("state 9"), HasSubstr("Kyaku/99")));
+}
+
+TEST_F(Drawing, TheWorldIsSortedAndFilteredAndTheCanvasLiesOverIt) {
+    Object& canvas = add_canvas();
+    Object& window = canvas.add_child("window", {100, 0}, {20, 20});
+    window.add<engine::Clip>();
+    window.add_child("white", {}, {60, 60}).add<engine::Fill>(engine::white);
+    Object& front = engine::scene().add_child("front", {}, {1, 1});
+    front.add<engine::Fill>(Color::hex(0xffff00));
+    front.order = 5;
+    engine::scene().add_child("back", {}, engine::world_size).add<engine::Fill>(Color::hex(0x00ffff));
+    add("filter").add<engine::ColorFilter>(Color::hex(0xff00ff));
+
+    EXPECT_EQ(color_at({}), 0xff0000);
+    EXPECT_EQ(color_at({100, 0}), 0xffffff);
+    EXPECT_EQ(color_at({100, 20}), 0x0000ff);
+    canvas.add<engine::Group>().alpha = 0;
+    EXPECT_EQ(color_at({100, 0}), 0x0000ff);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsFrameAndAMirroredSpriteIsItsMirrorImage) {
+    Object& canvas = add_canvas();
+    canvas.add_child("small", {-100, 200}).add<engine::Image>("Sprite/UI/Panel");
+    canvas.add_child("large", {}, {280, 200}).add<engine::Image>("Sprite/UI/Panel");
+    for (const float inset : {4.0F, 14.0F})
+        EXPECT_EQ(color_at({-140 + inset, 0}), color_at({-132 + inset, 200}));
+    EXPECT_NE(color_at({-136, 0}), color_at({-126, 0}));
+
+    auto& fish = canvas.add_child("fish", {0, -180}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    const uint32_t head = color_at({-50.25F, -180});
+    fish.object().scale.x = -1;
+    EXPECT_EQ(color_at({50.25F, -180}), head);
+    EXPECT_NE(color_at({-50.25F, -180}), head);
+}
+
+TEST_F(Drawing, AnAnimatorPlaysTheStateOfItsParameter) {
+    auto& animator = add("customer").add<engine::Animator>("Animator/Kyaku/2");
+    animator.set_integer("Ugoki", 2);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 180; ++frame) {
+        driver.frames(1);
+        animator.set_integer("Ugoki", 2);
+        seen.insert(animator.renderer().sprite->path);
+    }
+    EXPECT_THAT(seen, ElementsAre("Sprite/Kyaku/Kyaku_2_boil", "Sprite/Kyaku/Kyaku_2_fume"));
+}
+
+TEST_F(Drawing, PicturesFromOutsideDecodeUnlessBrokenOrHuge) {
+    for (const auto format : {engine::PictureFormat::png, engine::PictureFormat::jpeg}) {
+        const auto sprite = engine::decode_sprite(engine::capture_screen(format));
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->native_size(), (engine::Vec2{576, 1024}));
+        EXPECT_FALSE(
+            engine::decode_sprite(headless.encode_picture({4097, 1, std::vector<uint32_t>(4097)}, format)));
+    }
+    EXPECT_FALSE(engine::decode_sprite(engine::capture_screen(engine::PictureFormat::png).substr(0, 100)));
+    EXPECT_FALSE(engine::decode_sprite("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+}
+
+}  // namespace

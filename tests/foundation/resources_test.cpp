@@ -1,0 +1,122 @@
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/draw/animator.h"
+#include "engine/draw/text_layout.h"
+#include "engine/services/files.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/data/game_data.h"
+#include "foundation/language/language.h"
+#include "foundation/language/localized.h"
+#include "support/game.h"
+
+namespace {
+
+using namespace foundation;
+
+// Asking for what is missing is a fault, and a fault fails the test when its game ends.
+class Resources : public testing::Test {
+protected:
+    Resources() { game.launch(); }
+
+    template <class... Values>
+    static void need_picture(fmt::format_string<Values...> path, Values&&... values) {
+        engine::sprite(fmt::format(path, std::forward<Values>(values)...));
+    }
+    static void need_states(const std::string& path, int count) {
+        const auto controller = engine::animator_controller(path);
+        for (int state = 0; controller && state < count; ++state) {
+            EXPECT_TRUE(controller->states.contains(state)) << path << " " << state;
+        }
+    }
+
+    support::TestGame game;
+};
+
+TEST_F(Resources, HoldAllThatTheBalanceTablesImply) {
+    for (const int id : Game_Data::Sushi_List) {
+        need_picture("Sprite/Sushi/Sushi_{}", id);
+        need_picture("Sprite/Kirimi_One/{}", id);
+        for (const int stage : {0, 1, 2}) need_picture("Sprite/Kirimi/{}_{}", id, stage);
+        localized("Sushi_", id);
+    }
+    for (const int id : Game_Data::Sushi_Obi) need_picture("Sprite/Sushi/Sushi_{}_nashi", id);
+    for (const char* rice : {"sabinashi", "sabiari", "gunkan_sabinashi", "gunkan_sabiari", "null"}) {
+        need_picture("Sprite/Sushi/Sushi_{}", rice);
+    }
+    for (const int id : Game_Data::Sakana_List) {
+        need_picture("Sprite/Sakana/Sakana_{}_0", id);
+        need_states(fmt::format("Animator/Sakana/Sakana_{}_0", id), 2);
+        localized("Sakana_", id);
+    }
+    for (int guest = 0; guest < std::ssize(Game_Data::Gest_List); ++guest) {
+        need_states(fmt::format("Animator/Kyaku/{}", Game_Data::Gest_List[guest]), 3);
+        need_picture("Sprite/Kyaku_Note/Kyaku_{}", Game_Data::Gest_List[guest]);
+        need_picture("Sprite/Ending/SpGs_{}", guest);
+        localized("SP_Name_", guest);
+        for (int level = 0; level < Game_Data::Gest_Story_Max; ++level)
+            localized(fmt::format("SP_Story_{}_", guest), level);
+    }
+    for (const int look : Game_Data::Normal_List) need_states(fmt::format("Animator/Kyaku/{}", look), 3);
+    for (int level = 0; level <= Game_Data::Mise_Lv_Max; ++level) {
+        need_picture("Sprite/Yatai/Yatai_{}", level);
+        need_picture("Sprite/Sushi/Otya_{}", Game_Data::Mise_Gaikan[level]);
+    }
+    for (int level = 0; level <= Game_Data::Hune_Lv_Max; ++level) {
+        need_picture("Sprite/Hune/Hune_{}", level);
+        need_picture("Sprite/Sakana/Omori_{}", level);
+    }
+    for (int story = 0; story < Game_Data::Story_Max; ++story) localized("Story_", story);
+
+    for (const char* track : {"Bgm_1", "Bgm_Zangyou", "Bgm_Namiuti", "Bgm_Umi"})
+        AudioManager::Instance()->PlayBGM(track);
+    std::istringstream effects(
+        "Bgm_Ending Btn Pon Poyo Poi Otya coin_get Okane_Get Okane_Regi Kurakar Lv_Up Se_On_Ita Se_On_Neta "
+        "Se_On_Nori "
+        "Se_On_Wasabi Se_Reza_1 Se_Reza_2 SPGs Sushi_start Sushi_end Sushi_Ok Sushi_Ng Ito Jan JyaJyan paku0 "
+        "paku1 paku2 "
+        "Turiage0 Turiage1 Suimen_Deru Turi_End OnakaNaru Kaiwa_0 Kaiwa_1 Kaiwa_2 Kaiwa_3 Kaiwa_4 Kaiwa_5");
+    for (std::string effect; effects >> effect;) play_se(effect);
+}
+
+TEST_F(Resources, AllLanguagesHaveTheSameKeysAndEveryCharacterCanBeDrawn) {
+    std::set<std::set<std::string>> key_sets;
+    for (int code = language::english; code <= language::korean; ++code) {
+        const Language each = language_of(code);
+        engine::set_script(each.script);
+        need_picture("Language_Image/{}/Logo", each.image_folder);
+        const auto table = nlohmann::json::parse(
+            engine::read_resource(fmt::format("Language_Text/localizedText_{}.json", each.name)).value());
+        std::set<std::string> keys;
+        for (const auto& item : table.at("items")) {
+            std::vector<char32_t> missing;
+            engine::read_characters(item.at("value").get<std::string>(), &missing);
+            EXPECT_THAT(missing, testing::IsEmpty()) << item;
+            EXPECT_TRUE(keys.insert(item.at("key")).second) << item;
+        }
+        key_sets.insert(keys);
+    }
+    EXPECT_EQ(key_sets.size(), 1);
+}
+
+TEST(BalanceTables, DeriveTheirLevelsAndLetEverySushiBeEarned) {
+    using testing::ElementsAre;
+    EXPECT_THAT(Game_Data::Sushi_Sakana_Cnt[0], ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(Game_Data::Sushi_Sakana_Cnt[30], ElementsAre(10, 12, 13, 16, 18));
+    EXPECT_THAT(Game_Data::Sushi_Kirimi[0], testing::Each(0));
+    EXPECT_THAT(Game_Data::Price_Neta[31], testing::Each(0));
+    EXPECT_THAT(Game_Data::Sakana_Lv_Cnt[28], ElementsAre(33, 55, 165, 330));
+    EXPECT_EQ(Game_Data::day(45).target, 15000);
+    EXPECT_EQ(Game_Data::day(46).target, 18000);
+
+    std::set<int> earned{0};
+    for (const int fish : Game_Data::Sakana_List) {
+        earned.insert(Game_Data::Sakana_Sushi_Get[fish].begin(), Game_Data::Sakana_Sushi_Get[fish].end());
+    }
+    EXPECT_THAT(earned, testing::ElementsAreArray(Game_Data::Sushi_List));
+}
+
+}  // namespace

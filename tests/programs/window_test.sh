@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real window, on a real X server and without a sound device, takes clicks at two sizes and ends on SIGTERM.
+source "$(dirname "$0")/common.sh"
+
+Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>display 2>/dev/null &
+eventually test -s display
+DISPLAY=:$(cat display)
+# The graphics driver that is tried first keeps memory for good.
+export DISPLAY SDL_AUDIODRIVER=none LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0
+unset SDL_VIDEODRIVER
+
+# Every scene change replaces the save file, which shows from outside that a click has arrived.
+saved() { [[ -f data/SaveData ]]; }
+
+# clicks WIDTH HEIGHT X Y: at that size, the title's start button is at that place.
+clicks() {
+    rm -rf data
+    mkdir data
+    echo '{"My_Story":1,"My_Money":120}' >data/SaveData
+    "$build/bin/tideside" --data-dir data 2>said &
+    local game=$! window
+    eventually grep -q '"Flg":true' data/SaveData
+    rm data/SaveData
+    eventually saved
+    window=$(xdotool search --onlyvisible --pid $game | tail -n 1)
+    xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2"
+    sleep 2
+    rm data/SaveData
+
+    xdotool mousemove --window "$window" "$3" $(($4 / 2)) click 1
+    sleep 1
+    ! saved || fail "a click beside the button pressed it at $1x$2"
+    xdotool mousemove --window "$window" "$3" "$4" click 1
+    eventually saved
+
+    rm data/SaveData
+    kill -TERM $game
+    wait $game || fail "SIGTERM did not end the game cleanly: $(cat said)"
+    grep -q '"My_Money":120' data/SaveData || fail "the game did not save on SIGTERM"
+    ! grep fault said || fail "the game had faults"
+}
+
+clicks 360 640 180 550
+clicks 1300 1100 790 945
