@@ -1,0 +1,47 @@
+#include "platform/stand_in/journal.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+#include "engine/time/clock.h"
+
+namespace platform::stand_in {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+struct ToJson {
+    Json operator()(std::monostate /*nothing*/) const { return nullptr; }
+    Json operator()(const auto& value) const { return value; }
+};
+
+}  // namespace
+
+void write_journal(const std::string& file_name, const std::string& call,
+                   const engine::java::Arguments& arguments) {
+    Json entry{{"time", engine::now().utc_milliseconds}, {"call", call}, {"arguments", Json::array()}};
+    for (const auto& argument : arguments) entry["arguments"].push_back(std::visit(ToJson(), argument));
+    const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+
+    const fs::path file = engine::data_folder() / file_name;
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    if (!error && size + line.size() > journal_limit) fs::rename(file, fs::path(file).concat(".old"), error);
+    if (!(std::ofstream(file, std::ios::app | std::ios::binary) << line << std::flush)) {
+        engine::log::warning("cannot write " + file.string());
+    }
+}
+
+void define_journaled(const std::string& file_name, const std::string& class_name,
+                      const std::string& method) {
+    engine::java::define(class_name, method, [=](const engine::java::Arguments& arguments) {
+        write_journal(file_name, method, arguments);
+        return engine::java::Value();
+    });
+}
+
+}  // namespace platform::stand_in
