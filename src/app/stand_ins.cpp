@@ -1,0 +1,23 @@
+#include "app/stand_ins.h"
+
+#include "app/launch.h"
+#include "foundation/data/kihon.h"
+#include "foundation/language/localized.h"
+#include "platform/stand_in/ad_sdk.h"
+#include "platform/stand_in/ad_server.h"
+#include "platform/stand_in/analytics.h"
+#include "platform/stand_in/android_utilities.h"
+
+namespace app {
+
+void install_stand_ins() {
+    using namespace platform::stand_in;
+
+    const Translate translate = [](std::string_view key) { return foundation::localized(key); };
+    install_android_utilities({.name = "潮汐寿司摊", .version = foundation::Kihon::Ver}, translate);
+    install_analytics();
+    install_ad_sdk(translate);
+    engine::serve(built_in_address("ad_server"), answer_as_ad_server);
+}
+
+}  // namespace app

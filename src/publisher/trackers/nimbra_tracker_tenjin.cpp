@@ -1,0 +1,44 @@
+#include "publisher/trackers/nimbra_tracker_tenjin.h"
+
+#include <charconv>
+
+#include "engine/services/device.h"
+#include "engine/services/files.h"
+#include "engine/services/java.h"
+#include "publisher/core/nb_app_state.h"
+#include "publisher/trackers/tracker_config.h"
+
+namespace publisher {
+namespace {
+
+constexpr const char* sdk_class = "org.tideside.analytics.Attribution";
+
+void call(const std::string& api_key, const char* method, const engine::java::Arguments& arguments = {}) {
+    if (engine::is_editor()) return;
+    const auto instance = engine::java::call(sdk_class, "getInstance", {api_key});
+    engine::java::call(std::get<std::string>(instance), method, arguments);
+}
+
+}  // namespace
+
+void NimbraTrackerTenjin::Init() {
+    api_key =
+        QConfigFile::Load(engine::read_resource("iOSConfig/TenjinConf.json").value_or("")).AnalyticsApiKey;
+    const auto connect = [key = api_key] { call(key, "connect"); };
+    NBAppState::Instance().BindEvent_OnGameIsFocused(connect, "Tenjin->OnGameRefocused");
+    connect();
+}
+
+void NimbraTrackerTenjin::report_transaction(const RawPurchaseDetailInfo& raw,
+                                             const std::string& productId) const {
+    const bool apple = raw.ChannelId == "ios" || raw.ChannelId == "appstore";
+    if (raw.ProductId != productId || !(apple || raw.ChannelId == "googleplay")) return;
+    double price = 0;
+    std::from_chars(raw.ChannelRawPrice.data(), raw.ChannelRawPrice.data() + raw.ChannelRawPrice.size(),
+                    price);
+    call(api_key, "transaction",
+         {raw.ChannelRawSku, raw.ChannelRawCurrency, 1, price, apple ? raw.ChannelRawTransaction : "",
+          raw.ChannelRawPurchaseData, apple ? "" : raw.ChannelRawSignature});
+}
+
+}  // namespace publisher
