@@ -3,6 +3,7 @@
 #include "engine/core/stage.h"
 #include "foundation/flow/loading_scene.h"
 #include "foundation/title/title_scene.h"
+#include "home/home_scene.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void add_scenes() {
     engine::Stage& stage = engine::stage();
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
+    stage.add_scene("S_Serect", home::build_home_scene);
 }
 
 }  // namespace app

@@ -25,6 +25,8 @@ inline constexpr auto indigo = engine::Color::hex(0x35508f);
 inline constexpr auto red = engine::Color::hex(0xdc4049);
 inline constexpr auto gold = engine::Color::hex(0xffcb3d);
 inline constexpr auto green = engine::Color::hex(0x6cc058);
+/// The tint of what cannot be had yet.
+inline constexpr auto greyed = engine::Color::bytes(125, 125, 125);
 
 /// Dark text for paper, white for indigo, and white with an outline for anything else.
 engine::TextStyle dark(float size, engine::Align align = engine::Align::centre);

@@ -1,0 +1,52 @@
+#include "foundation/ui/price_button.h"
+
+#include "foundation/language/localized.h"
+#include "foundation/ui/kit.h"
+
+namespace foundation {
+
+using engine::Color;
+
+void PriceButton::show_price(int price) {
+    _wiring.price_tag->show();
+    _wiring.text_money->set_text(thousands(price));
+    _wiring.text_setumei->set_text(localized("LvUp"));
+    _wiring.text_setumei->object().position = {0, -10};
+}
+
+void PriceButton::show_top_level() {
+    _wiring.price_tag->hide();
+    _wiring.text_money->set_text("");
+    _wiring.text_setumei->set_text(localized("LvMax"));
+    _wiring.text_setumei->object().position = {};
+    set_live(false);
+}
+
+void PriceButton::set_live(bool live) {
+    const Color tint = live ? engine::white : kit::greyed;
+    _wiring.btn_Image->color = tint;
+    _wiring.money_Image->color = tint;
+    _wiring.text_setumei->color = tint;
+    _wiring.text_money->color = live ? Color::bytes(255, 0, 0) : Color::bytes(75, 75, 75);
+}
+
+PriceButton& add_price_button(engine::Object& parent, engine::Vec2 place, engine::Vec2 size,
+                              std::function<void()> action) {
+    const auto parts =
+        kit::button(parent, "Btn_LvUp", place, size, {.tone = kit::Tone::green, .action = std::move(action)});
+    parts.label.set_style(kit::outlined(13));
+    parts.label.object().size.y = 18;
+    // The price lies on a pale tag, where both its red and its grey can be read.
+    engine::Text& price = kit::pill(parts.object, "Price", "Coin", {0, 10}, 88);
+    engine::Object& tag = *price.object().parent();
+    tag.size.y = 19;
+    return parts.object.add<PriceButton>({
+        .btn_Image = parts.face,
+        .price_tag = tag,
+        .money_Image = tag.child("Coin")->get<engine::Image>(),
+        .text_money = price,
+        .text_setumei = parts.label,
+    });
+}
+
+}  // namespace foundation

@@ -1,0 +1,131 @@
+#include "home/home_scene.h"
+
+#include <array>
+
+#include "engine/draw/animator.h"
+#include "foundation/ui/kit.h"
+#include "home/home_layout.h"
+#include "home/main/hune_yure.h"
+#include "home/main/locked_buttons.h"
+#include "home/main/main_manager.h"
+#include "home/main/my_money_manager.h"
+
+namespace home {
+namespace {
+
+using namespace foundation;
+using engine::call;
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+namespace tween = engine::tween;
+
+struct Harbour {
+    engine::SpriteRenderer& stall;
+    engine::SpriteRenderer& boat;
+    Hune_Yure& bob;
+};
+
+Harbour build_harbour(Object& root) {
+    constexpr float waterline = -2.5F;
+    Object& harbour = root.add_child("Harbour");
+    kit::sprite(harbour, "Sprite/Home/Backdrop");
+    for (const Vec2 place : {Vec2{-5.2F, 6.5F}, {-6.5F, 7}}) {
+        Object& gull = harbour.add_child("Gull", place);
+        gull.scale = {0.7F, 0.7F};
+        gull.add<engine::Animator>("Animator/Title/Gull");
+        tween::move(gull, place + Vec2{22, 0.8F}, 30).loops(engine::forever);
+    }
+    auto& stall = harbour.add_child("Yatai").add<engine::SpriteRenderer>();
+    Object& mooring = harbour.add_child("Hune");
+    auto& boat = kit::sprite(mooring, "");
+    auto& bob = mooring.add<Hune_Yure>({.hull = boat.object(), .waterline = waterline});
+    kit::sprite(harbour, "Sprite/Home/Wave_Front", {0, waterline});
+    return {stall, boat, bob};
+}
+
+Object& large_button(Object& canvas, std::string name, float y, kit::ButtonStyle style) {
+    style.text_size = 18;
+    return kit::button(canvas, std::move(name), {0, y}, {132, 44}, std::move(style)).object;
+}
+
+/// In the order of `Btn_Menu::Nam`.
+std::vector<Ref<Btn_Menu>> build_menu_buttons(Object& canvas, const Ref<Main_Manager>& main) {
+    struct Entry {
+        const char *name, *icon, *key;
+        void (Main_Manager::*handler)();
+    };
+    constexpr std::array<Entry, 5> entries{{
+        {"Btn_Lvup", "Icon_LvUp", "Home_LvUp", &Main_Manager::Btn_Lvup},
+        {"Btn_Stroy", "Icon_Story", "Home_Story", &Main_Manager::Btn_Stroy},
+        {"Btn_Sakana", "Icon_Sakana", "Home_Sakana", &Main_Manager::Btn_Sakana},
+        {"Btn_Sushi", "Icon_Sushi", "Home_Sushi", &Main_Manager::Btn_Sushi},
+        {"Btn_Gest", "Icon_Gest", "Home_Gest", &Main_Manager::Btn_Gest},
+    }};
+    std::vector<Ref<Btn_Menu>> buttons;
+    for (const Entry& entry : entries) {
+        const auto nam = static_cast<Btn_Menu::Nam>(buttons.size());
+        const auto parts =
+            kit::button(canvas, entry.name, {(static_cast<float>(nam) - 2) * 56, -182}, {53, 56},
+                        {.key = entry.key,
+                         .tone = kit::Tone::light,
+                         .text_size = 10,
+                         .action = call(main, entry.handler)});
+        parts.label.object().position.y = -14;
+        parts.label.object().size = {49, 14};
+        kit::image(parts.object, entry.icon, {0, 9});
+        Object& lock = add_padlock(parts.object);
+        buttons.emplace_back(parts.object.add<Btn_Menu>(nam, lock, kit::badge(parts.object, {12, 27})));
+    }
+    return buttons;
+}
+
+void build_money_counter(Object& canvas) {
+    engine::Text& amount = kit::pill(canvas, "Money", "Coin", {92, 241}, 96);
+    Object& counter = *amount.object().parent();
+    counter.tag = My_Money_Manager::tag;
+    counter.order = layout::money_order;
+    counter.add<My_Money_Manager>(amount);
+}
+
+}  // namespace
+
+void build_home_scene(Object& root) {
+    const Harbour harbour = build_harbour(root);
+    Object& canvas = kit::screen(root);
+    build_money_counter(canvas);
+
+    Object& holder = root.add_child(Main_Manager::tag);
+    holder.tag = Main_Manager::tag;
+    const auto main = holder.reserve<Main_Manager>();
+    Main_Manager::Wiring wiring{.yatai_sprite = harbour.stall, .hune_sprite = harbour.boat};
+
+    // What is added to `buttons` lies beneath every panel, whenever it is added.
+    Object& buttons = canvas.add_child("Buttons");
+    wiring.btn_open = large_button(
+        buttons, "Btn_Open", 65,
+        {.key = "Home_Open", .icon = "Icon_Open", .action = call(main, &Main_Manager::Btn_Open)});
+    wiring.btn_turi = large_button(buttons, "Btn_Turi", -120,
+                                   {.key = "Home_Turi",
+                                    .tone = kit::Tone::gold,
+                                    .icon = "Icon_Turi",
+                                    .action = call(main, &Main_Manager::Btn_Turi)});
+    wiring.btn_turi->add<Btn_Turi>(add_padlock(*wiring.btn_turi));
+    [[maybe_unused]] const auto menu_buttons = build_menu_buttons(buttons, main);
+    add_corner_button(buttons, "Btn_Title", "Icon_Title", layout::title_button,
+                      call(main, &Main_Manager::Btn_Title));
+
+    // Today's menu and the books.
+
+    // Fishing.
+
+    // Level-ups, stories and settings.
+
+    // Sharing, news and promotion.
+
+    wiring.canvas_toumei = kit::blocker(canvas, false);
+    wiring.canvas_toumei->order = layout::leaving_order;
+    holder.add<Main_Manager>(std::move(wiring));
+}
+
+}  // namespace home
