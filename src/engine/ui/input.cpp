@@ -99,7 +99,11 @@ void Input::press() {
     _pressed = target_at(layers(), _position);
     _pressed_at = _position;
     if (_focused && _pressed.get() != _focused.get()) focus(nullptr);
-    if (const auto target = _pressed) target->pointer_down(seen_by(*target, _position));
+    const auto target = _pressed;
+    if (!target) return;
+    // Or a pooled cell could glide away, and come to show another item, while its tap is being answered.
+    if (const auto view = nearest<ScrollView>(&target->object())) view->stop_gliding();
+    target->pointer_down(seen_by(*target, _position));
 }
 
 void Input::drag() {

@@ -25,6 +25,7 @@ public:
     Axis axis() const { return _axis; }
     void jump_to(float offset);
     void turn_wheel(float notches);
+    void stop_gliding() { _velocity = 0; }
 
     std::function<void()> on_scroll;
 
