@@ -9,6 +9,7 @@
 #include "home/main/locked_buttons.h"
 #include "home/main/main_manager.h"
 #include "home/main/my_money_manager.h"
+#include "stall/menu/menu_panel.h"
 
 namespace home {
 namespace {
@@ -116,6 +117,7 @@ void build_home_scene(Object& root) {
                       call(main, &Main_Manager::Btn_Title));
 
     // Today's menu and the books.
+    wiring.miseOpen_Manager = stall::build_menu_panel(canvas, call(main, &Main_Manager::Screen_Change_Open));
 
     // Fishing.
 

@@ -15,7 +15,8 @@ void CentredRows::late_update() {
         if (!child->active_self()) continue;
         const int row = placed / columns;
         const int in_row = std::min(columns, count - row * columns);
-        child->position = _pitch * engine::Vec2{from_middle(placed % columns, in_row), -from_middle(row, rows)};
+        child->position =
+            _pitch * engine::Vec2{from_middle(placed % columns, in_row), -from_middle(row, rows)};
         ++placed;
     }
 }

@@ -74,6 +74,7 @@ void Main_Manager::Massage_Btn_Down() {
 
 void Main_Manager::Btn_Open() {
     play_se("Btn");
+    _wiring.miseOpen_Manager->Open();
 }
 
 void Main_Manager::Btn_Turi() {
@@ -118,6 +119,7 @@ void Main_Manager::LvUp_Hune() {
 void Main_Manager::Screen_Change_Open() {
     // The ending's message puts off an interrupted day's takings, and a new day would overwrite them.
     pay_interrupted_day();
+    _wiring.miseOpen_Manager->Close();
     lock_screen();
     after(0, [] { Data_Manager::ScreenChange(scene_number::stall); });
 }

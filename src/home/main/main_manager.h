@@ -2,6 +2,7 @@
 
 #include "engine/draw/graphic.h"
 #include "foundation/ui/message_window.h"
+#include "stall/menu/menu_manager.h"
 
 namespace home {
 
@@ -15,6 +16,7 @@ public:
 
     struct Wiring {
         engine::Ref<engine::Object> canvas_toumei;  ///< Blocks all input while the scene is being left.
+        engine::Ref<stall::MiseOpen_Manager> miseOpen_Manager;
         engine::Ref<engine::Object> btn_open;
         engine::Ref<engine::Object> btn_turi;
         engine::Ref<engine::SpriteRenderer> yatai_sprite;

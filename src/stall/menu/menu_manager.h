@@ -41,7 +41,7 @@ public:
     void Btn_Exit();
 
 private:
-    void start() override { Close(); }
+    void created() override { Close(); }
 
     Wiring _wiring;
 };

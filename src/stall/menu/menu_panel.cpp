@@ -74,7 +74,8 @@ Menu_Page_Gloop& build_list(Object& body, std::function<void()> screen_change_op
     holder.tag = Menu_Page_Gloop::tag;
     const auto menu = holder.reserve<Menu_Page_Gloop>();
     tool_button(body, "Btn_Auto", 36, "Menu_Auto", kit::Tone::green, call(menu, &Menu_Page_Gloop::Btn_Auto));
-    tool_button(body, "Btn_Clear", 96, "Menu_Clear", kit::Tone::blue, call(menu, &Menu_Page_Gloop::Btn_Clear));
+    tool_button(body, "Btn_Clear", 96, "Menu_Clear", kit::Tone::blue,
+                call(menu, &Menu_Page_Gloop::Btn_Clear));
 
     // Pale beneath its red face, so that the greyed label can be read.
     Object& start = body.add_child("Btn_Start", {0, -175}, {184, 42});
@@ -83,7 +84,8 @@ Menu_Page_Gloop& build_list(Object& body, std::function<void()> screen_change_op
     Object& face = kit::image(start, "Button_Red", {}, start.size).object();
 
     return holder.add<Menu_Page_Gloop>({
-        .grid = kit::list(holder, {-3, -44}, {242, 210}, {79, 76}, [menu](Object& cell) { build_cell(cell, menu); }),
+        .grid = kit::list(holder, {-3, -44}, {242, 210}, {79, 76},
+                          [menu](Object& cell) { build_cell(cell, menu); }),
         .screen_change_open = std::move(screen_change_open),
         .serect_Sushi = build_plates(body, menu),
         .text_start_btn = kit::text(start, "Text", {13, 1}, {138, 24}, kit::light(17)),
@@ -100,14 +102,16 @@ MiseOpen_Manager& build_menu_panel(Object& canvas, std::function<void()> screen_
     Object& menu = panels.add_child("Menu_Manager");
     const auto manager = menu.reserve<Menu_Manager>();
 
-    Object& body =
-        kit::panel(menu, "Menu", {.title_key = "Menu_Title", .on_close = call(manager, &Menu_Manager::Btn_Exit)}).body;
+    Object& body = kit::panel(menu, "Menu",
+                              {.title_key = "Menu_Title", .on_close = call(manager, &Menu_Manager::Btn_Exit)})
+                       .body;
     Menu_Page_Gloop& list = build_list(body, std::move(screen_change_open));
     SpGest_Menyu_Manager& guests = build_spgest_panel(panels, list);
     menu.add<Menu_Manager>({
         .canvas = panels,
         .menu_Page_Gloop = list,
-        .btn_SpGS = tool_button(body, "Btn_Gest", -24, "Menu_Guests", kit::Tone::gold, call(manager, &Menu_Manager::Btn_Gest)),
+        .btn_SpGS = tool_button(body, "Btn_Gest", -24, "Menu_Guests", kit::Tone::gold,
+                                call(manager, &Menu_Manager::Btn_Gest)),
         .spGest_Menyu_Manager = guests,
     });
     return holder.add<MiseOpen_Manager>(

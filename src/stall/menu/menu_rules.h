@@ -9,7 +9,8 @@ namespace stall {
 /// The whole pieces of an unlocked sushi that the slices in stock make. The egg needs no fish.
 int pieces_in_stock(const foundation::SaveData& record, int sushi);
 
-/// Leaves the day's sushi, their pieces and its shuffled customers in `Game_Data`, where the stall reads them.
+/// Leaves the day's sushi, their pieces and its shuffled customers in `Game_Data`, where the stall reads
+/// them.
 void commit_day(const foundation::SaveData& record, std::vector<int> menu);
 
 }  // namespace stall

@@ -43,7 +43,8 @@ void SpGest_Page_Pre::Serect_chk() {
 
 void SpGest_Page_Pre::Btn_Ok() {
     play_se("Btn");
-    engine::log::info(fmt::format("{}寿司答えわかってるか？：{}", Get_kyaku_hai(), revealed() ? "True" : "False"));
+    engine::log::info(
+        fmt::format("{}寿司答えわかってるか？：{}", Get_kyaku_hai(), revealed() ? "True" : "False"));
     if (!revealed()) return refuse("Menyu_List_Ng3");
     if (!_menyu_chk) return refuse("Menyu_List_Ng1");
     const std::vector<int> missing = missing_sushi();

@@ -6,7 +6,8 @@
 
 namespace stall {
 
-/// A special guest's card: the portrait and the wanted sushi. The guest book and today's menu each build on it.
+/// A special guest's card: the portrait and the wanted sushi. The guest book and today's menu each build on
+/// it.
 class Override_Kyaku_Sushi_List : public engine::Component {
 public:
     struct Card {

@@ -58,7 +58,10 @@ Sushi_Hinto& build_hint_panel(Object& parent) {
     Object& holder = parent.add_child("Sushi_Hinto");
     const auto hint = holder.reserve<Sushi_Hinto>();
     Object& body = kit::panel(holder, "Hint",
-                              {.title_key = "Hint", .size = {216, 216}, .place = {0, 24}, .on_close = call(hint, &Sushi_Hinto::Btn_Exit)})
+                              {.title_key = "Hint",
+                               .size = {216, 216},
+                               .place = {0, 24},
+                               .on_close = call(hint, &Sushi_Hinto::Btn_Exit)})
                        .body;
     Object& card = kit::image(body, "Cell", {0, 40}, {112, 76}).object();
     engine::Image& shadow = silhouette(card, {0, 2}, {88, 64});
@@ -68,9 +71,13 @@ Sushi_Hinto& build_hint_panel(Object& parent) {
     return holder.add<Sushi_Hinto>({
         .image = shadow,
         .btn_ad = kit::button(body, "Btn_Ad", {0, -70}, {156, 38},
-                              {.key = "Btn_AdOk", .tone = kit::Tone::green, .icon = "Video", .action = call(hint, &Sushi_Hinto::Btn_Ad)})
+                              {.key = "Btn_AdOk",
+                               .tone = kit::Tone::green,
+                               .icon = "Video",
+                               .action = call(hint, &Sushi_Hinto::Btn_Ad)})
                       .object,
-        .no_ad = kit::label(body, "Hint_No_Video", {0, -70}, {186, 38}, {.size = 11, .color = kit::red}).object(),
+        .no_ad =
+            kit::label(body, "Hint_No_Video", {0, -70}, {186, 38}, {.size = 11, .color = kit::red}).object(),
     });
 }
 
