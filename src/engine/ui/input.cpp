@@ -61,6 +61,11 @@ const Object* Input::sunken_object() const {
     return sunken ? &_pressed->object() : nullptr;
 }
 
+void Input::divert_back_key(Ref<Tracked> owner, std::function<void()> action) {
+    _back_key_owner = std::move(owner);
+    _back_key_action = std::move(action);
+}
+
 void Input::dispatch() {
     _back_key = false;
     if (_focused && !_focused->object().active()) focus(nullptr);
@@ -84,7 +89,14 @@ void Input::handle(const InputEvent& event) {
                 if (const auto view = nearest<ScrollView>(&target->object())) view->turn_wheel(event.wheel);
             }
             break;
-        case Kind::back: _back_key = true; break;
+        case Kind::back:
+            if (_back_key_owner) {
+                const auto action = _back_key_action;  // It may divert the key anew.
+                action();
+            } else {
+                _back_key = true;
+            }
+            break;
         case Kind::text:
         case Kind::composition:
         case Kind::backspace:

@@ -55,6 +55,9 @@ public:
     /// Where the pointer last was, by the main camera.
     Vec2 pointer_in_world() const;
     bool back_key() const { return _back_key; }
+    /// While the owner lives, the back key runs the action and the game does not see it: for what a phone
+    /// shows in front of the game.
+    void divert_back_key(Ref<Tracked> owner, std::function<void()> action);
 
     void focus(Ref<InputField> field);
     Ref<InputField> focused() const { return _focused; }
@@ -74,6 +77,8 @@ private:
     Ref<PointerTarget> _pressed;
     Ref<InputField> _focused;
     bool _back_key = false;
+    Ref<Tracked> _back_key_owner;
+    std::function<void()> _back_key_action;
 };
 
 Input& input();
