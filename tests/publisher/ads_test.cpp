@@ -7,6 +7,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/flow/data_manager.h"
 #include "publisher/ads/ad_mob_manager.h"
+#include "publisher/ads/ad_plugins.h"
 #include "publisher/ads/game_ad_manager.h"
 #include "publisher/ads/nimbra_ad_mgr.h"
 #include "publisher/core/nimbra_system.h"
@@ -103,6 +104,39 @@ TEST_F(Ads, AFailedShowPaysNothingAndTheNextOneWorks) {
     screen.ask_for_video();
     close_ad(game);
     EXPECT_THAT(screen.answers, ElementsAre("Ad_Move_Ng", "Reward", "Ad_Move_Close"));
+}
+
+TEST_F(Ads, TheBackKeyClosesTheAdAndNotTheGame) {
+    Screen& screen = start();
+    screen.ask_for_video();
+    game.driver().back();
+    game.driver().frames(1);
+    EXPECT_THAT(screen.answers, ElementsAre("Reward", "Ad_Move_Close"));
+    EXPECT_FALSE(game.run().ended());
+    game.driver().back();
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Ads, WithoutAVideoTheCallerIsToldAtOnceAndMoreAreAskedFor) {
+    struct SoldOut : NimbraNBADSDKAndroid {
+        bool IsVideoAdAvaliable() override { return false; }
+        void RequestReward() override { ++requests; }
+        int requests = 0;
+    };
+    Screen& screen = start();
+    NimbraAdMgr::Instance().GetRewardPlugin().remove();
+    const auto& plugin = NimbraAdMgr::Instance().object().add<SoldOut>();
+
+    EXPECT_FALSE(AdMobManager::find()->Get_Reword_chk());
+    screen.ask_for_video();
+    EXPECT_THAT(screen.answers, ElementsAre("Ad_Move_NoAd"));
+    EXPECT_EQ(plugin.requests, 2);
+
+    bool failed = false;
+    GameAdManager::Instance().ShowVideo(nullptr, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(game.shows_text("暂时无法显示广告，请稍后重试"));
+    EXPECT_EQ(plugin.requests, 3);
 }
 
 TEST_F(Ads, TheNewestRequestGetsTheAnswers) {

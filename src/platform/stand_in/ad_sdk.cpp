@@ -5,6 +5,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/time/clock.h"
+#include "engine/ui/input.h"
 #include "platform/stand_in/analytics.h"
 #include "platform/stand_in/house_ads.h"
 #include "platform/stand_in/journal.h"
@@ -76,6 +77,7 @@ private:
             return false;
         }
         _full_screen = add_overlay(name, full_screen_order);
+        engine::input().divert_back_key(_full_screen, [this] { close(); });
         ask_game("SEND_GAME_PAUSE");
         report("onShowSuccessCallback");
         return true;
