@@ -4,6 +4,7 @@
 #include "foundation/flow/loading_scene.h"
 #include "foundation/title/title_scene.h"
 #include "home/home_scene.h"
+#include "story/scripts/story_scenes.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void add_scenes() {
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
     stage.add_scene("S_Serect", home::build_home_scene);
+    story::add_story_scenes(stage);
 }
 
 }  // namespace app

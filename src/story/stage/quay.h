@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/particles.h"
+#include "story/stage/s_tark.h"
+
+namespace story {
+
+enum class Hour { day, dusk, night, winter };
+
+/// Builds the set that every story plays on, and puts puppets and props on it. Places are world units.
+class Quay {
+public:
+    Quay(engine::Object& root, Hour hour);
+
+    /// Holds the set and all that is on it.
+    engine::Object& whole() const { return _stage; }
+
+    engine::Object& add_stall() const;
+    /// The quay at another hour, in sepia: it covers the present while it is shown.
+    engine::Object& add_flashback(Hour hour) const;
+    /// For a story that is all memory.
+    void tint_sepia() const;
+    engine::Particles& add_snow() const;
+
+    /// A prop that stands on the ground among the puppets, and one that is in front of them all.
+    engine::Object& add_standing_prop(const std::string& picture, engine::Vec2 place) const;
+    engine::Object& add_front_prop(const std::string& picture, engine::Vec2 place = {}) const;
+
+    // A puppet needs a place only when its script does not give it one.
+    S_Tark_Player& add_player(engine::Vec2 place = {}) const;
+    S_Tark_Neko& add_cat(engine::Vec2 place = {}) const;
+    S_Tark_Yoppa& add_drunk() const;
+    S_Tark_Taisyou& add_master(engine::Vec2 place = {}) const;
+    S_Tark_Onnna& add_woman() const;
+    S_Tark_OnnnaHuyu& add_winter_woman() const;
+    S_Tark_Koneko& add_kitten() const;
+    S_Neko_Danbo& add_box_cat(engine::Vec2 place) const;
+    Yatai_Hukidashi& add_stall_voice() const;
+
+private:
+    engine::Object& _stage;
+    Hour _hour;
+};
+
+}  // namespace story
