@@ -3,6 +3,7 @@
 #include "engine/core/stage.h"
 #include "foundation/flow/loading_scene.h"
 #include "foundation/title/title_scene.h"
+#include "home/ending/ending_scene.h"
 #include "home/home_scene.h"
 #include "story/scripts/story_scenes.h"
 
@@ -13,6 +14,7 @@ void add_scenes() {
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
     stage.add_scene("S_Serect", home::build_home_scene);
+    stage.add_scene("S_Ending", home::build_ending_scene);
     story::add_story_scenes(stage);
 }
 

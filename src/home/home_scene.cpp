@@ -2,13 +2,18 @@
 
 #include <array>
 
+#include "engine/core/scene.h"
 #include "engine/draw/animator.h"
 #include "foundation/ui/kit.h"
 #include "home/home_layout.h"
+#include "home/level_up/level_up_panel.h"
 #include "home/main/hune_yure.h"
 #include "home/main/locked_buttons.h"
 #include "home/main/main_manager.h"
 #include "home/main/my_money_manager.h"
+#include "home/settings/settings_panel.h"
+#include "home/stamps/ad_eigyou.h"
+#include "home/stories/story_panel.h"
 #include "stall/menu/menu_panel.h"
 
 namespace home {
@@ -89,6 +94,16 @@ void build_money_counter(Object& canvas) {
     counter.add<My_Money_Manager>(amount);
 }
 
+void build_odd_job(Object& canvas) {
+    Object& holder = canvas.add_child("Ad_Eigyou", layout::ad_business_offer);
+    Object& offer =
+        kit::icon_button(holder, "Btn_Setumei_set", "Sprite/Home_Panels/Odd_Job", {},
+                         call(holder.reserve<Ad_Eigyou>(), &Ad_Eigyou::Btn_Setumei_set), {66, 62});
+    tween::rotate(offer, 4, 0.7F).ease(engine::Ease::in_out_sine).loops(engine::forever, engine::Loop::yoyo);
+    kit::label(offer, "Ad_Eigyou_Btn", {0, -27}, {64, 14}, kit::outlined(10));
+    holder.add<Ad_Eigyou>(offer);
+}
+
 }  // namespace
 
 void build_home_scene(Object& root) {
@@ -112,16 +127,24 @@ void build_home_scene(Object& root) {
                                     .icon = "Icon_Turi",
                                     .action = call(main, &Main_Manager::Btn_Turi)});
     wiring.btn_turi->add<Btn_Turi>(add_padlock(*wiring.btn_turi));
-    [[maybe_unused]] const auto menu_buttons = build_menu_buttons(buttons, main);
+    const auto menu_buttons = build_menu_buttons(buttons, main);
     add_corner_button(buttons, "Btn_Title", "Icon_Title", layout::title_button,
                       call(main, &Main_Manager::Btn_Title));
+
+    build_odd_job(buttons);
+
+    wiring.lv_Up_Manager = build_level_up_panel(canvas, main, harbour.bob);
+    wiring.story_Manager =
+        build_story_panel(canvas, *menu_buttons.at(Btn_Menu::stories), call(main, &Main_Manager::Btn_Open));
+    auto& settings =
+        build_settings_panel(canvas, [] { engine::send_to_tag("Review_Manager", "Review_Set"); });
+    add_corner_button(buttons, "Btn_Settings", "Icon_Settings", layout::settings_button,
+                      call(settings, &Cregit_Manager::Btn_Open));
 
     // Today's menu and the books.
     wiring.miseOpen_Manager = stall::build_menu_panel(canvas, call(main, &Main_Manager::Screen_Change_Open));
 
     // Fishing.
-
-    // Level-ups, stories and settings.
 
     // Sharing, news and promotion.
 

@@ -5,7 +5,10 @@
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 #include "foundation/save/save_data.h"
+#include "home/level_up/lv_up_manager.h"
 #include "home/main/my_money_manager.h"
+#include "home/stories/story_manager.h"
+#include "publisher/ads/game_ad_manager.h"
 
 namespace home {
 namespace {
@@ -46,6 +49,7 @@ void Main_Manager::start() {
     AudioManager::Instance()->PlayBGM("Bgm_Namiuti");
     LvUp_Yatai();
     LvUp_Hune();
+    publisher::GameAdManager::Instance().ShowBanner();
 }
 
 void Main_Manager::announce_ending() {
@@ -82,7 +86,7 @@ void Main_Manager::Btn_Turi() {
 }
 
 void Main_Manager::Btn_Lvup() {
-    play_se("Btn");
+    _wiring.lv_Up_Manager->Open();
 }
 
 void Main_Manager::Btn_Sushi() {
@@ -99,6 +103,7 @@ void Main_Manager::Btn_Gest() {
 
 void Main_Manager::Btn_Stroy() {
     play_se("Btn");
+    _wiring.story_Manager->Open();
 }
 
 void Main_Manager::Btn_Title() {

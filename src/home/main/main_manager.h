@@ -21,6 +21,8 @@ public:
         engine::Ref<engine::Object> btn_turi;
         engine::Ref<engine::SpriteRenderer> yatai_sprite;
         engine::Ref<engine::SpriteRenderer> hune_sprite;
+        engine::Ref<Lv_Up_Manager> lv_Up_Manager;
+        engine::Ref<Story_Manager> story_Manager;
     };
     explicit Main_Manager(Wiring wiring);
 

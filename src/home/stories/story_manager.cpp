@@ -1,0 +1,74 @@
+#include "home/stories/story_manager.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/data/game_data.h"
+#include "foundation/flow/data_manager.h"
+#include "foundation/language/localized.h"
+#include "foundation/ui/kit.h"
+
+namespace home {
+namespace {
+
+using namespace foundation;
+
+constexpr int ending_entry = Game_Data::Story_Ending + 1;
+
+}  // namespace
+
+Story_Manager::Story_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
+    on("Massage_Btn_Down", &Story_Manager::Massage_Btn_Down);
+}
+
+void Story_Manager::Open() {
+    _wiring.canvas->show();
+    _wiring.mokuhyou_Obj->hide();
+    _wiring.stamp_Manager->Open();
+}
+
+void Story_Manager::Story_Start(int hai) {
+    _story_hai = hai;
+    _mesageWindow.open(*this, "Massage_Btn_Down", localized("Story_chk"), {"Btn_No", "Btn_Yes"});
+}
+
+void Story_Manager::Massage_Btn_Down(int nam) {
+    play_se("Btn");
+    if (nam == 1) {
+        Game_Data::state().AD_Inter = true;
+        Data_Manager::ScreenChange(scene_number::first_story + _story_hai);
+    }
+    _mesageWindow.close_newest();
+}
+
+void Story_Manager::Btn_Exit() {
+    play_se("Btn");
+    _wiring.canvas->hide();
+    _wiring.btn_menu->New_Chk();
+}
+
+void Story_Page_Gloop::start() {
+    Start_Set();
+    reset_Set(first_numbers(Game_Data::Story_Max));
+}
+
+Story_Page_Pre::Story_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
+    on("Message_Syoki_Set", &Story_Page_Pre::Message_Syoki_Set);
+}
+
+void Story_Page_Pre::Message_Syoki_Set(int nam) {
+    const SaveData& record = SaveData::Instance();
+    _nam = nam;
+    _btn_chk = nam <= record.My_Story;
+    _wiring.text->color = _wiring.image->color = _btn_chk ? engine::white : kit::greyed;
+    _wiring.text->set_text(_btn_chk ? localized("Story_", nam) : "？？？");
+    _wiring.new_obj->set_active(_btn_chk && nam == ending_entry && record.Gest_Ending_New);
+}
+
+void Story_Page_Pre::Btn_Ok() {
+    if (!_btn_chk) return;
+    play_se("Btn");
+    if (_nam == ending_entry) SaveData::Instance().Gest_Ending_New = false;
+    _wiring.new_obj->hide();
+    _wiring.story_Manager->Story_Start(_nam);
+}
+
+}  // namespace home
