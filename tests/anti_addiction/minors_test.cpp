@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "anti_addiction/common_config.h"
+#include "anti_addiction/dude_zodizavad_evu.h"
+#include "fixture.h"
+
+namespace com::tarvok::nbaddiction {
+namespace {
+
+using testing::HasSubstr;
+
+/// A twelve-year-old has registered on this device.
+class Minor : public InChina {
+protected:
+    Minor() { register_as(minor); }
+
+    void start_at(const std::string& time) {
+        set_clock(time);
+        start();
+    }
+    void wait_until_clock(const std::string& time) {
+        const int64_t then = platform::parse_moment(time + "+08:00").utc_milliseconds;
+        game.wait(static_cast<double>(then - engine::now().utc_milliseconds) / 1000);
+    }
+    void away_until(const std::string& time) {
+        game.run().to_background();
+        wait_until_clock(time);
+        game.run().to_foreground();
+    }
+};
+
+TEST_F(Minor, OutsideTheHourCanOnlyQuit) {
+    start_at("2026-01-05T20:30:00");
+    EXPECT_THAT(notice(), HasSubstr("您处于禁用时间段登陆"));
+    game.driver().load_scene("Title");
+    game.wait(1);
+    EXPECT_FALSE(game_takes_taps());
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Minor, IsLetOffOnlyByAnAdultsIdentity) {
+    start_at("2026-01-02T12:00:00");
+    press("ll_auth_switch");
+    answer_with(reply_of(R"({"isok":true,"accountType":4,"age":30,"token":""})"));
+    submit(name, adult);
+    game.wait(0.5);
+    press("bt_close");
+    EXPECT_FALSE(game_takes_taps()) << "after an answer without a token";
+
+    answer_with(std::nullopt);
+    press("ll_auth_switch");
+    submit(name, number_born("20090101"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows_text("实名认证成功。"));
+    EXPECT_FALSE(game_takes_taps());
+
+    press("ll_auth_switch");
+    submit(name, adult);
+    game.wait(0.5);
+    EXPECT_TRUE(game_takes_taps());
+    start();
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Minor, IsCountedDownToNineAcrossASpellInTheBackground) {
+    start_at("2026-01-03T20:30:00");
+    EXPECT_THAT(notice(), HasSubstr("每日20时至21时"));
+    press("bt_tip_quit");
+    EXPECT_TRUE(game_takes_taps());
+
+    away_until("2026-01-03T20:49:55");
+    game.wait(3);
+    EXPECT_FALSE(game.shows_text("距防沉迷下线还剩"));
+    game.wait(7);
+    EXPECT_EQ(game.text_of("m_LabelCountDown"), "距防沉迷下线还剩:9分钟");
+    EXPECT_FALSE(game.shows_text("温馨提醒")) << "the banner is off";
+    EXPECT_THAT(game.look().controls,
+                testing::Each(testing::Field(&platform::Seen::path, testing::Not(HasSubstr("AAK")))));
+
+    away_until("2026-01-03T20:59:50");
+    engine::set_time_scale(0);
+    game.wait(1.5);
+    EXPECT_THAT(game.text_of("m_LabelCountDown"), testing::MatchesRegex("距防沉迷下线还剩:1[01]秒"));
+    wait_until_clock("2026-01-03T20:59:59");
+    EXPECT_EQ(notice(), "");
+    wait_until_clock("2026-01-03T21:00:03");
+    EXPECT_THAT(notice(), HasSubstr("您已处于禁用时间段"));
+    EXPECT_FALSE(game.shows_text("距防沉迷下线还剩"));
+    EXPECT_FALSE(game_takes_taps());
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Minor, TheHourIsTheServersNotTheDevices) {
+    const auto limited_at = [](int64_t seconds) {
+        return reply_of(R"({"isok":true,"accountType":2,"age":12,"restrictType":2,"saveTimeStamp":)" +
+                        std::to_string(seconds) + "}");
+    };
+    const int64_t eight = platform::parse_moment("2026-01-02T20:00:00+08:00").utc_milliseconds / 1000;
+    const std::pair<int64_t, bool> cases[] = {
+        {eight - 1, false}, {eight, true}, {eight + 3590, true}, {eight + 3601, false}, {INT64_MAX, false}};
+    for (const auto& [seconds, may_play] : cases) {
+        answer_with(limited_at(seconds));
+        start();
+        EXPECT_EQ(game.shows_text("我已了解"), may_play) << seconds;
+        EXPECT_EQ(game.has_control("ll_auth_switch"), !may_play) << seconds;
+    }
+}
+
+TEST_F(Minor, ReadsTheServersTextsUnderOurOwnTitles) {
+    answer_with(reply_of(
+        R"({"isok":true,"accountType":2,"restrictType":2,"Message":{"mentionTitle2":"x",)"
+        R"("mentionMessage":"新规。","strictLoginMessage":"","strictRemainMessage":"还有#分钟#"}})"));
+    start();
+    EXPECT_THAT(notice(), testing::StartsWith("新规。您当前为未成年账号"));
+    EXPECT_EQ(game.text_of("tv_title"), "健康游戏提示");
+    press("bt_tip_quit");
+
+    CommonConfig::getInstance().enablePopupTips = true;
+    away_until("2026-01-02T20:45:30");
+    game.wait(10);
+    EXPECT_TRUE(game.shows_text("温馨提醒 : 还有15分钟"));
+    game.wait(0.5);
+    EXPECT_FALSE(game.shows_text("温馨提醒"));
+}
+
+TEST_F(Minor, StaysOutWhileTheServerFailsOrTalksNonsense) {
+    const char* unreachable = "无法连接至账户服务器";
+    const char* unverified = "无法验证实名信息";
+    const std::pair<engine::HttpResponse, const char*> failures[] = {
+        {{.status = 503}, unreachable},
+        {{.outcome = engine::HttpResponse::Outcome::error}, unreachable},
+        {{.outcome = engine::HttpResponse::Outcome::timed_out}, unreachable},
+        {{.body = "<html>"}, unreachable},
+        {reply_of("[]"), unreachable},
+        {reply_of(std::string(100'000, ' ')), unreachable},
+        {reply_of("\xff\xfe no JSON"), unverified},
+        {reply_of(std::string(40'000, '[')), unverified},
+        {reply_of(R"({"isok":"true","accountType":4})"), unverified},
+        {reply_of(R"({"isok":true,"accountType":5})"), unverified},
+        {reply_of(R"({"isok":true,"accountType":-1})"), unverified},
+    };
+    answer_with(failures[0].first);
+    start();
+    for (const auto& [reply, text] : failures) {
+        answer_with(reply);
+        const size_t asked = server.requests().size();
+        press("bt_tip_confirm");
+        EXPECT_EQ(notice(), text) << reply.body.substr(0, 60);
+        EXPECT_EQ(server.requests().size(), asked + 1);
+        EXPECT_FALSE(game_takes_taps());
+    }
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Minor, WaitsBehindTheWaitLayerForASlowServer) {
+    answer_with(engine::HttpResponse{.status = 503});
+    start();
+    answer_with(std::nullopt);
+    server.hold();
+    game.tap("bt_tip_confirm");
+    game.driver().frames(30);
+    EXPECT_TRUE(game.shows_sprite("Spinner"));
+    EXPECT_TRUE(game.look().controls.empty());
+    server.release();
+    press("bt_tip_quit");
+    EXPECT_TRUE(game_takes_taps());
+}
+
+TEST_F(Minor, CanOnlyQuitWhenTheServerIsDown) {
+    game.options.settings["anti_addiction_server"] = support::LoopbackServer::dead_address();
+    start();
+    EXPECT_EQ(notice(), "无法连接至账户服务器");
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Minor, PlaysFreelyFromTheEighteenthBirthday) {
+    start_at("2031-06-01T09:00:00");
+    EXPECT_EQ(notice(), "");
+    EXPECT_TRUE(game_takes_taps());
+    const size_t asked = server.requests().size();
+    start();
+    EXPECT_EQ(server.requests().size(), asked);
+}
+
+TEST_F(Minor, HearsOfAPaymentsLimitBeforeTheHostDoes) {
+    struct Case {
+        std::optional<engine::HttpResponse> reply;
+        int amount;
+        const char* notice;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {std::nullopt, 50, nullptr, "allowed 0"},
+        {std::nullopt, 51, "单次充值金额不得超过50元", "restrictType:1"},
+        {reply_of(R"({"restrictType":2})"), 1, "不得超过200元人民币，您已超额", "restrictType:2"},
+        {reply_of(R"({"restrictType":3})"), 1, "未满8岁的用户不能充值。\n8岁以上", "allowed 3"},
+        {reply_of("no JSON"), 1, nullptr, "服务器数据错误"},
+        {engine::HttpResponse{.status = 500}, 1, nullptr, "网络错误， 暂时无法访问"},
+    };
+    press("bt_tip_quit");
+    for (const Case& one : cases) {
+        std::string heard;
+        answer_with(one.reply);
+        DudeZodizavadEvu::checkPayLimit(
+            one.amount,
+            {[&](const auto& answer) { heard += "allowed " + std::to_string(answer.restrictType); },
+             [&](const std::string& msg) { heard += msg; }});
+        game.wait(0.5);
+        if (one.notice != nullptr) {
+            EXPECT_THAT(notice(), HasSubstr(one.notice));
+            EXPECT_EQ(heard, "");
+            press("bt_tip_confirm");
+        }
+        EXPECT_EQ(heard, one.heard);
+        EXPECT_TRUE(game_takes_taps());
+    }
+}
+
+}  // namespace
+}  // namespace com::tarvok::nbaddiction

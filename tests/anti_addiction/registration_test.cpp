@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "anti_addiction/dude_zodizavad_evu.h"
+#include "anti_addiction/services/http_service.h"
+#include "anti_addiction/utils/unit_utils.h"
+#include "anti_addiction/view/real_name_dialog.h"
+#include "engine/core/scene.h"
+#include "engine/services/device.h"
+#include "fixture.h"
+
+namespace com::tarvok::nbaddiction {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Registration = InChina;
+
+TEST(FormChecks, NamesAndNumbers) {
+    for (const char* name : {"张三", "阿依·古丽"}) EXPECT_TRUE(utils::UnitUtils::checkName(name)) << name;
+    for (const char* name : {"", "张", "张3", "Zhang", "张 三"})
+        EXPECT_FALSE(utils::UnitUtils::checkName(name)) << name;
+
+    const std::pair<const char*, bool> numbers[] = {
+        {"100000000000000005", true},
+        {"10000000000000003X", true},
+        {"10000000000000003x", true},
+        {"100000000000000030", false},
+        {"10000000000000003|", false},
+        {"1000000000000000050", false},
+        {"000000000000000001", false},
+        {"900000000000000004", false},
+        {"100000000000005", false},
+        {"1000000000000000;5", false},
+        {"", false},
+    };
+    for (const auto& [number, valid] : numbers)
+        EXPECT_EQ(utils::UnitUtils::checkIdentify(number), valid) << number;
+}
+
+TEST_F(Registration, AnAdultIsAskedOnceAndNeverAgain) {
+    game.launch();
+    game.wait(2.9);
+    EXPECT_EQ(notice(), "");
+    game.wait(0.2);
+    EXPECT_THAT(notice(), HasSubstr("未实名账号"));
+    EXPECT_FALSE(game_takes_taps());
+
+    press("bt_tip_confirm");
+    server.hold();
+    submit(std::string("　") + name + " ", " " + adult);
+    EXPECT_TRUE(game.look().controls.empty()) << "under the wait layer";
+    server.release();
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows_text("实名认证成功，当前帐号为成年人用户"));
+    EXPECT_TRUE(game_takes_taps());
+    game.wait(4);
+    EXPECT_FALSE(engine::find_by_name("AAKCanvas"));
+
+    start();
+    EXPECT_FALSE(engine::find_by_name("AAKCanvas"));
+    EXPECT_EQ(DudeZodizavadEvu::getCurrentUser().value().age, 35);
+    ASSERT_EQ(server.requests().size(), 1U);
+    EXPECT_EQ(server.requests()[0].url, server.address() + "api/fcm/");
+    EXPECT_EQ(json_in(server.requests()[0]), R"({"state": "register","cardNo": ")" + adult +
+                                                 R"(","realName": "测试·玩家","bundleId": ")" +
+                                                 engine::setting("package_id") + "\"}");
+
+    DudeZodizavadEvu::DeleteData();
+    start();
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Registration, TheBuiltInServerAnswersWhenNoneIsNamed) {
+    game.options.settings.clear();
+    register_as(minor);
+    EXPECT_THAT(notice(), HasSubstr("您当前为未成年账号"));
+}
+
+TEST_F(Registration, NobodyAbroadIsAsked) {
+    for (const char* locale : {"en_US", "zh_TW", "zh"}) {
+        game.options.locale = locale;
+        start();
+        bool logged_in = false;
+        DudeZodizavadEvu::login({[&](const auto& answer) { logged_in = answer.isok; }, nullptr});
+        EXPECT_TRUE(logged_in) << locale;
+        EXPECT_FALSE(engine::find_by_name("AAKCanvas")) << locale;
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Registration, TheFormRefusesWhatIsMalformedWithoutAskingTheServer) {
+    start();
+    for (const auto& [typed_name, number] : {std::pair("Tama", adult), {name, adult.substr(1)}}) {
+        press("bt_tip_confirm");
+        submit(typed_name, number);
+        game.wait(3.5);
+        EXPECT_TRUE(game.shows_text("请输入有效姓名"));
+        press("bt_back");
+        game.wait(0.5);
+        EXPECT_FALSE(game.shows_text("请输入有效姓名"));
+    }
+    EXPECT_FALSE(game_takes_taps());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(Registration, AFailureLeavesTheFormOpenForAnotherTry) {
+    const std::string token(32, 'a');
+    const std::pair<engine::HttpResponse, const char*> failures[] = {
+        {{.status = 500}, "请确认网络情况"},
+        {{.body = "<html>"}, "请确认网络情况"},
+        {reply_of(R"({"isok":false})"), "请检查证件号"},
+        {reply_of(R"({"isok":false,"msg":"今日次数已用完"})"), "今日次数已用完"},
+        {reply_of(R"({"isok":true,"accountType":4,"token":"short","msg":"成功"})"), "请确认网络情况"},
+        {reply_of(R"({"isok":true,"accountType":5,"token":")" + token + "\"}"), "请确认网络情况"},
+    };
+    start();
+    press("bt_tip_confirm");
+    game.tap("et_name");
+    game.driver().type(name);
+    game.tap("et_identify");
+    game.driver().type(adult);
+    for (const auto& [reply, toast] : failures) {
+        answer_with(reply);
+        press("bt_sumbit");
+        EXPECT_TRUE(game.shows_text(toast)) << toast;
+        EXPECT_FALSE(game.shows_text("成功"));
+        EXPECT_FALSE(DudeZodizavadEvu::getCurrentUser());
+        game.wait(4);
+    }
+    answer_with(std::nullopt);
+    press("bt_sumbit");
+    EXPECT_TRUE(game_takes_taps());
+}
+
+TEST_F(Registration, AFormThatInsistsAsksBeforeItCloses) {
+    register_as(adult);
+    std::string heard;
+    view::RealNameDialog::openRealNameDialog(
+        view::e_DialogStrictType::ForceRealName, [&](bool /*isok*/, const auto& data) { heard = data->msg; },
+        nullptr);
+    press("bt_close");
+    EXPECT_FALSE(game.has_control("bt_sumbit"));
+    press("bt_cancel");
+    EXPECT_EQ(heard, "");
+    press("bt_close");
+    press("bt_confirm");
+    EXPECT_EQ(heard, "用户已取消");
+    EXPECT_TRUE(game_takes_taps());
+}
+
+TEST_F(Registration, NameAndNumberReachNoLogAndNoFile) {
+    testing::internal::CaptureStderr();
+    answer_with(engine::HttpResponse{.status = 500, .body = name + minor});
+    register_as(minor);
+    answer_with(std::nullopt);
+    press("bt_sumbit");
+    const std::string token = DudeZodizavadEvu::getCurrentUser().value().token;
+    game.quit();
+
+    std::string written = testing::internal::GetCapturedStderr();
+    ASSERT_THAT(written, HasSubstr("postHttpRegister isok"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.folder.path())) {
+        if (file.is_regular_file()) written += game.folder.read(file.path());
+    }
+    written += unscrambled(game.folder.read("aak.dat"));
+    ASSERT_THAT(written, HasSubstr("aak.user." + token));
+    for (const std::string& secret : {{name}, minor, server.requests()[0].form->substr(7, 60)}) {
+        EXPECT_THAT(written, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(Registration, NothingIsSentInTheClearToAnotherMachine) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://fcm.example.org/", true},
+        {"http://127.0.0.1:8080/", true},
+        {"http://localhost/", true},
+        {"http://[::1]:1/", true},
+        {"http://fcm.example.org/", false},
+        {"http://localhost.example.org/", false},
+        {"http://127.0.0.1:80@example.org/", false},
+        {"http://example.org/?https://", false},
+    };
+    for (const auto& [url, safe] : addresses)
+        EXPECT_EQ(services::HttpService::isConfidential(url), safe) << url;
+
+    game.options.settings["anti_addiction_server"] = "http://fcm.example.org/";
+    start();
+    engine::serve("http://fcm.example.org/", [](const auto& /*request*/) {
+        ADD_FAILURE() << "the request left";
+        return engine::HttpResponse();
+    });
+    press("bt_tip_confirm");
+    submit(name, adult);
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows_text("无法完成实名认证"));
+    EXPECT_TRUE(game.has_control("bt_sumbit"));
+}
+
+}  // namespace
+}  // namespace com::tarvok::nbaddiction
