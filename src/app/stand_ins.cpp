@@ -7,6 +7,8 @@
 #include "platform/stand_in/ad_server.h"
 #include "platform/stand_in/analytics.h"
 #include "platform/stand_in/android_utilities.h"
+#include "platform/stand_in/anti_addiction_server.h"
+#include "platform/stand_in/region_plugin.h"
 
 namespace app {
 
@@ -17,7 +19,9 @@ void install_stand_ins() {
     install_android_utilities({.name = "潮汐寿司摊", .version = foundation::Kihon::Ver}, translate);
     install_analytics();
     install_ad_sdk(translate);
+    install_region_plugin();
     engine::serve(built_in_address("ad_server"), answer_as_ad_server);
+    engine::serve(built_in_address("anti_addiction_server"), answer_as_anti_addiction_server);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "anti_addiction/services/http_service.h"
 #include "anti_addiction/utils/unit_utils.h"
 #include "anti_addiction/view/real_name_dialog.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/services/device.h"
 #include "fixture.h"
@@ -151,8 +152,12 @@ TEST_F(Registration, AFormThatInsistsAsksBeforeItCloses) {
 
 TEST_F(Registration, NameAndNumberReachNoLogAndNoFile) {
     testing::internal::CaptureStderr();
+    start();
+    engine::log::set_enabled(true);
     answer_with(engine::HttpResponse{.status = 500, .body = name + minor});
-    register_as(minor);
+    press("bt_tip_confirm");
+    submit(name, minor);
+    game.wait(0.5);
     answer_with(std::nullopt);
     press("bt_sumbit");
     const std::string token = DudeZodizavadEvu::getCurrentUser().value().token;
