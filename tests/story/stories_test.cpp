@@ -103,7 +103,7 @@ class Story : public testing::Test {
 protected:
     Story() { game.start(support::beginner_record()); }
 
-    static engine::Object& puppet(const std::string& name) { return *engine::scene().child("Stage/" + name); }
+    static engine::Object& puppet(const std::string& name) { return *engine::find_by_name(name); }
 
     /// Where among all that is drawn a picture of that object is: the later, the nearer.
     std::ptrdiff_t depth_of(std::string_view name) const {

@@ -24,12 +24,7 @@ inline constexpr int bubble = 2003;
 
 /// Keeps a walker behind what is nearer and in front of what is farther.
 class Depth_Order : public engine::Component {
-public:
-    /// Settles who is in front when two stand side by side: it counts as this much nearer than it is.
-    float lead = 0;
-
-private:
-    void late_update() override { object().order = stage_order::standing_at(object().position.y - lead); }
+    void late_update() override { object().order = stage_order::standing_at(object().world_position().y); }
 };
 
 }  // namespace story

@@ -15,13 +15,14 @@ namespace kit = foundation::kit;
 constexpr auto sepia = engine::Color::hex(0xc89a5a);
 constexpr float counter_foot = 0.53F;
 constexpr float stools_foot = 0.30F;
+/// Puts the umbrella's handle in the master's hand.
+constexpr Vec2 umbrella_place{0.14, 0.9};
 
 /// How a puppet looks: its animator, and where its bubble's tail points.
 struct Figure {
     std::string name;
     Vec2 bubble;
     std::map<int, Vec2> bubble_in_pose;
-    float lead = 0;
 };
 
 engine::SpriteRenderer& piece(Object& parent, const std::string& picture, int order, Vec2 place = {}) {
@@ -48,7 +49,7 @@ engine::SpriteRenderer& add_bubble(Object& speaker, Vec2 place) {
 }
 
 S_Tark::Wiring dress(Object& body, const Figure& figure) {
-    body.add<Depth_Order>().lead = figure.lead;
+    body.add<Depth_Order>();
     return {
         .sprite = add_bubble(body, figure.bubble),
         .animator = body.add<engine::Animator>("Animator/Actor/" + figure.name),
@@ -118,10 +119,8 @@ S_Tark_Player& Quay::add_player(Vec2 place) const {
 }
 
 S_Tark_Neko& Quay::add_cat(Vec2 place) const {
-    // She is the smallest, and would be lost behind a neighbour.
-    constexpr float lead = 0.06F;
-    return add_puppet<S_Tark_Neko>(
-        _stage, place, {"Neko", {0, 1.45}, {{9, {0, 1.75}}, {10, {0, 1.75}}, {14, {0, 0.95}}}, lead});
+    return add_puppet<S_Tark_Neko>(_stage, place,
+                                   {"Neko", {0, 1.45}, {{9, {0, 1.75}}, {10, {0, 1.75}}, {14, {0, 0.95}}}});
 }
 
 S_Tark_Yoppa& Quay::add_drunk() const {
@@ -129,7 +128,7 @@ S_Tark_Yoppa& Quay::add_drunk() const {
 }
 
 S_Tark_Taisyou& Quay::add_master(Vec2 place) const {
-    return add_puppet<S_Tark_Taisyou>(_stage, place, {"Taisyou", {0, 2.15}, {{10, {0, 1.7}}}});
+    return add_puppet<S_Tark_Taisyou>(_stage, place, {"Taisyou", {0, 2.15}, {{10, {-0.1, 1.8}}}});
 }
 
 S_Tark_Onnna& Quay::add_woman() const {
@@ -146,13 +145,18 @@ S_Tark_Koneko& Quay::add_kitten() const {
 
 S_Neko_Danbo& Quay::add_box_cat(Vec2 place) const {
     Object& box = _stage.add_child("Danbo", place);
-    auto& umbrella = kit::sprite(box, "Sprite/Actor/Danbo/Kasa", {}, stage_order::front_prop);
-    return box.add<S_Neko_Danbo>(dress(box, {"Danbo", {0, 1.1}}), umbrella.object());
+    auto& umbrella =
+        kit::sprite(box, "Sprite/Actor/Danbo/Kasa", umbrella_place - place, stage_order::front_prop);
+    return box.add<S_Neko_Danbo>(dress(box, {"Danbo", {0.15, 1.1}}), umbrella.object());
 }
 
 Yatai_Hukidashi& Quay::add_stall_voice() const {
-    Object& voice = _stage.add_child("Yatai_Hukidashi", {0.5F, 1.5F});
+    Object& voice = _stage.add_child("Yatai_Hukidashi", {0.02, 1.5});
     return voice.add<Yatai_Hukidashi>({.sprite = add_bubble(voice, {})});
+}
+
+void shift_marks(Object& puppet, Vec2 offset) {
+    puppet.set_parent(puppet.parent()->add_child("Shifted", offset));
 }
 
 }  // namespace story

@@ -44,4 +44,13 @@ private:
     Hour _hour;
 };
 
+/// Moves every place that a script gives to a puppet, so that it does not hide the face of a close neighbour.
+void shift_marks(engine::Object& puppet, engine::Vec2 offset);
+
+template <std::derived_from<S_Tark> Puppet>
+Puppet& shifted(Puppet& puppet, engine::Vec2 offset) {
+    shift_marks(puppet.object(), offset);
+    return puppet;
+}
+
 }  // namespace story

@@ -26,7 +26,7 @@ Tark_Manager::Wiring build_talk_window(Object& parent, const engine::Ref<Tark_Ma
         .ease(engine::Ease::in_out_sine)
         .loops(engine::forever, engine::Loop::yoyo);
 
-    engine::TextStyle line = kit::light(13, engine::Align::top_left);
+    engine::TextStyle line = kit::light(14, engine::Align::top_left);
     line.least_size = 12;
     return {
         .nameObj = plate,
