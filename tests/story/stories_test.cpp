@@ -128,6 +128,17 @@ TEST_F(Story, ReplayedFromTheListEndsWithOneInterstitial) {
     EXPECT_FALSE(support::shows_interstitial_ad(game));
 }
 
+TEST_F(Story, TheLastLeadsToTheCreditsOnceTheyAreEarnedWhetherReadOrSkipped) {
+    for (const bool skipped : {false, true}) {
+        Game_Data::state().Ending_Start = true;
+        Game_Data::state().AD_Inter = true;
+        begin_story(11);
+        skipped ? robot::skip_story(game) : static_cast<void>(robot::read_story(game));
+        EXPECT_EQ(engine::scene_name(), "S_Ending");
+        EXPECT_TRUE(Game_Data::state().AD_Inter);
+    }
+}
+
 TEST_F(Story, ALinesEndCompletesTheWalkBesideItButNotAFreeOne) {
     begin_story(0);
     robot::read_story_until(game, "S0_28");
