@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/animator.h"
 #include "foundation/ui/kit.h"
+#include "home/books/book_panels.h"
 #include "home/home_layout.h"
 #include "home/level_up/level_up_panel.h"
 #include "home/main/hune_yure.h"
@@ -143,6 +144,9 @@ void build_home_scene(Object& root) {
 
     // Today's menu and the books.
     wiring.miseOpen_Manager = stall::build_menu_panel(canvas, call(main, &Main_Manager::Screen_Change_Open));
+    wiring.lv_Sushi_Manager = build_sushi_book_panel(canvas, menu_buttons[Btn_Menu::sushi_book]);
+    wiring.sakana_Manager = build_fish_book_panel(canvas, menu_buttons[Btn_Menu::fish_book]);
+    wiring.kyaku_List_Manager = build_guest_book_panel(canvas, menu_buttons[Btn_Menu::guests]);
 
     // Fishing.
 

@@ -144,4 +144,10 @@ constexpr bool contains(const Range& values, int value) {
     return std::ranges::find(values, value) != std::ranges::end(values);
 }
 
+/// The length of the longest of a table's lists.
+template <class Table>
+size_t longest(const Table& lists) {
+    return std::ranges::max(lists, {}, &Table::value_type::size).size();
+}
+
 }  // namespace foundation

@@ -5,6 +5,9 @@
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 #include "foundation/save/save_data.h"
+#include "home/books/fish/sakana_manager.h"
+#include "home/books/guests/kyaku_list_manager.h"
+#include "home/books/sushi/lv_sushi_manager.h"
 #include "home/level_up/lv_up_manager.h"
 #include "home/main/my_money_manager.h"
 #include "home/stories/story_manager.h"
@@ -91,14 +94,17 @@ void Main_Manager::Btn_Lvup() {
 
 void Main_Manager::Btn_Sushi() {
     play_se("Btn");
+    _wiring.lv_Sushi_Manager->Open();
 }
 
 void Main_Manager::Btn_Sakana() {
     play_se("Btn");
+    _wiring.sakana_Manager->Open();
 }
 
 void Main_Manager::Btn_Gest() {
     play_se("Btn");
+    _wiring.kyaku_List_Manager->Open();
 }
 
 void Main_Manager::Btn_Stroy() {

@@ -6,7 +6,10 @@
 
 namespace home {
 
+class Kyaku_List_Manager;
+class Lv_Sushi_Manager;
 class Lv_Up_Manager;
+class Sakana_Manager;
 class Story_Manager;
 
 /// The home screen: greets the player, opens the panels, and hands over to the stall and the sea.
@@ -17,6 +20,9 @@ public:
     struct Wiring {
         engine::Ref<engine::Object> canvas_toumei;  ///< Blocks all input while the scene is being left.
         engine::Ref<stall::MiseOpen_Manager> miseOpen_Manager;
+        engine::Ref<Lv_Sushi_Manager> lv_Sushi_Manager;
+        engine::Ref<Sakana_Manager> sakana_Manager;
+        engine::Ref<Kyaku_List_Manager> kyaku_List_Manager;
         engine::Ref<engine::Object> btn_open;
         engine::Ref<engine::Object> btn_turi;
         engine::Ref<engine::SpriteRenderer> yatai_sprite;

@@ -47,9 +47,8 @@ Btn_Sushi& build_slot(Object& slot, Ref<Sushi_Hinto> hint) {
 std::vector<Ref<Btn_Sushi>> build_wanted_sushi(Object& parent, Vec2 place, Ref<Sushi_Hinto> hint) {
     Object& group = parent.add_child("Sushi_Gloop", place);
     group.add<CentredRows>(4, Vec2{43, 47});
-    const size_t most = std::ranges::max(Game_Data::SP_Gest_Sushi, {}, &std::vector<int>::size).size();
     std::vector<Ref<Btn_Sushi>> slots;
-    for (size_t i = 0; i < most; ++i)
+    for (size_t i = 0; i < longest(Game_Data::SP_Gest_Sushi); ++i)
         slots.emplace_back(build_slot(group.add_child("Btn_Sushi_" + std::to_string(i), {}, {42, 45}), hint));
     return slots;
 }
