@@ -150,13 +150,13 @@ void build_libraries(Object& section) {
     const auto heading = [&](float y, const char* key) {
         kit::label(section, key, {0, y}, {250, 16}, {.size = 11, .color = kit::gold});
     };
-    names(-34,
-          "SDL2 · SDL2_image · SDL2_ttf · SDL2_mixer\nBox2D · libcurl · OpenSSL · zlib\nnlohmann-json · fmt "
-          "· CLI11");
-    heading(-88, "Credits_Tools");
-    names(-114, "librsvg · abcMIDI · SoX\nFluidSynth · FluidR3_GM");
-    heading(-160, "Credits_Font");
-    names(-178, "Noto Sans CJK");
+    names(-42,
+          "SDL2 · SDL2_image · SDL2_ttf\nSDL2_mixer · Box2D · libcurl\n"
+          "OpenSSL · zlib · iconv\nnlohmann-json · fmt · CLI11");
+    heading(-102, "Credits_Tools");
+    names(-128, "librsvg · abcMIDI · SoX\nFluidSynth · FluidR3_GM");
+    heading(-172, "Credits_Font");
+    names(-190, "Noto Sans CJK");
 }
 
 void build_finale(Object& finale) {
@@ -171,7 +171,7 @@ void build_finale(Object& finale) {
     add_actor(stall, "Taisyou", 2, {52, -16}, 1);
     add_actor(stall, "Neko", 4, {4, -30}, 1);
     kit::label(finale, "Credits_You", {0, 180}, {260, 20}, kit::light(13));
-    kit::label(finale, "Credits_Thanks", {0, 142}, {270, 40}, kit::outlined(26, kit::gold));
+    kit::label(finale, "Credits_Thanks", {0, 142}, {250, 40}, kit::outlined(26, kit::gold));
     auto& hint = kit::label(finale, "Credits_Tap", {0, -226}, {250, 18}, kit::outlined(12));
     tween::fade(hint, 0.4F, 1).loops(engine::forever, engine::Loop::yoyo);
 }
