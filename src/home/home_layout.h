@@ -14,7 +14,7 @@ inline constexpr engine::Vec2 share_button{-125, 169};
 
 inline constexpr engine::Vec2 target_fish_button{106, -118};
 inline constexpr engine::Vec2 target_fish_button_size{70, 56};
-inline constexpr engine::Vec2 ad_business_offer{-106, -116};
+inline constexpr engine::Vec2 ad_business_offer{-104, -108};
 
 /// Panels keep the canvas's order, and lie over the buttons by coming later.
 inline constexpr int money_order = 90;

@@ -101,7 +101,7 @@ void build_odd_job(Object& canvas) {
         kit::icon_button(holder, "Btn_Setumei_set", "Sprite/Home_Panels/Odd_Job", {},
                          call(holder.reserve<Ad_Eigyou>(), &Ad_Eigyou::Btn_Setumei_set), {66, 62});
     tween::rotate(offer, 4, 0.7F).ease(engine::Ease::in_out_sine).loops(engine::forever, engine::Loop::yoyo);
-    kit::label(offer, "Ad_Eigyou_Btn", {0, -27}, {64, 14}, kit::outlined(10));
+    kit::label(offer, "Ad_Eigyou_Btn", {-6, -35}, {64, 14}, kit::outlined(10));
     holder.add<Ad_Eigyou>(offer);
 }
 

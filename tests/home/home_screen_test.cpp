@@ -10,8 +10,8 @@ using namespace foundation;
 class HomeScreen : public AtHome {
 protected:
     static SaveData interrupted(int takings) {
-        SaveData saved = support::beginner_record();
-        saved.My_Money = 20'000;
+        SaveData saved = support::middling_record();
+        saved.Menyu_Chk = {0, 1, 2, 3, 4, 5, 6};
         saved.Yatai_Start = true;
         saved.Yatai_Uriage = takings;
         return saved;

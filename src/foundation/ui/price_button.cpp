@@ -41,9 +41,8 @@ void PriceButton::set_live(bool live) {
 PriceButton& add_price_button(engine::Object& parent, engine::Vec2 place, engine::Vec2 size,
                               std::function<void()> action, const PriceButtonLook& look) {
     const auto parts =
-        kit::button(parent, "Btn_LvUp", place, size, {.tone = kit::Tone::green, .action = std::move(action)});
-    parts.label.set_style(kit::outlined(13));
-    parts.label.object().size.y = 18;
+        kit::button(parent, "Btn_LvUp", place, size, {.tone = kit::Tone::blue, .action = std::move(action)});
+    parts.label.object().size.y = 19;
     // The price lies on a pale tag, where both its red and its grey can be read.
     engine::Text& price = kit::pill(parts.object, "Price", "Coin", {0, look.price_y}, 88);
     engine::Object& tag = *price.object().parent();
