@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/object.h"
+#include "engine/ui/input.h"
+
+namespace fishing {
+
+/// Keeps the sinker under the player's finger, sideways.
+class Turi_Tap_Manager : public engine::Component {
+public:
+    explicit Turi_Tap_Manager(engine::Object& omori_obj) : _omori_obj(omori_obj) {}
+
+    void Set_omori_move(bool chk) { _omori_move = chk; }
+
+private:
+    static constexpr float max_X = 4;
+    static constexpr float small_X = -4;
+
+    void update() override {
+        if (!_omori_move) return;
+        const float x = std::clamp(engine::input().pointer_in_world().x, small_X, max_X);
+        _omori_obj->set_world_position({x, _omori_obj->world_position().y});
+    }
+
+    engine::Ref<engine::Object> _omori_obj;
+    bool _omori_move = false;
+};
+
+}  // namespace fishing

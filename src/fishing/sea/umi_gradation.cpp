@@ -1,0 +1,64 @@
+#include "fishing/sea/umi_gradation.h"
+
+#include <array>
+
+#include "engine/time/clock.h"
+
+namespace fishing {
+namespace {
+
+struct Water {
+    engine::Color top, bottom;
+};
+constexpr std::array<Water, 7> waters{{
+    {{0.3445621F, 0.5753875F, 0.8207547F}, {0.1254902F, 0.2214004F, 0.7647059F}},
+    {{0.3108312F, 0.4122706F, 0.5188679F}, {0, 0.05556197F, 0.3773585F}},
+    {{0.2053667F, 0.410945F, 0.6132076F}, {0.1962442F, 0.6603774F, 0.2619964F}},
+    {{0.1591759F, 0.2220431F, 0.6886792F}, {0.8042453F, 0.6084906F, 1}},
+    {{0.1550819F, 0.2347485F, 0.8018868F}, {0.4376558F, 0.2149342F, 0.6603774F}},
+    {{0.6371085F, 0.4216803F, 0.8679245F}, {0.5754717F, 0.3909752F, 0.1547259F}},
+    {{0.2090157F, 0.2920364F, 0.5754717F}, {0.1415094F, 0.1415094F, 0.1415094F}},
+}};
+
+constexpr float resting_boundary = 0.6F;
+constexpr float yuragi_big = 0.7F;
+constexpr float yuragi_small = 0.2F;
+
+bool has_water(int nam) {
+    return nam >= 0 && nam < std::ssize(waters);
+}
+
+}  // namespace
+
+void Umi_Gradation::Umi_now_set(int nam) {
+    _gradient->boundary = resting_boundary;
+    if (!has_water(nam)) return;
+    stop_routines();
+    _gradient->top = waters[nam].top;
+    _gradient->bottom = waters[nam].bottom;
+}
+
+void Umi_Gradation::Umi_change_start(int nam, int change_max, float change_wait) {
+    if (has_water(nam)) start_routine(blend(nam, change_max, change_wait));
+}
+
+engine::Routine Umi_Gradation::blend(int nam, int steps, float wait) {
+    const Water from{_gradient->top, _gradient->bottom};
+    for (int step = 1; step <= steps; ++step) {
+        const float share = static_cast<float>(step) / static_cast<float>(steps);
+        _gradient->top = engine::mix(from.top, waters[nam].top, share);
+        _gradient->bottom = engine::mix(from.bottom, waters[nam].bottom, share);
+        co_await engine::seconds(wait);
+    }
+}
+
+void Umi_Gradation::late_update() {
+    if (!_yuragi) return;
+    float& boundary = _gradient->boundary;
+    // Not a mere change of sign: after a long frame, a short one would leave it trembling beyond the limit.
+    if (boundary > yuragi_big) _yuragi_speed = -std::abs(_yuragi_speed);
+    if (boundary < yuragi_small) _yuragi_speed = std::abs(_yuragi_speed);
+    boundary += _yuragi_speed * engine::delta_time();
+}
+
+}  // namespace fishing

@@ -1,0 +1,34 @@
+#include "fishing/trip/quitting.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/language/localized.h"
+
+namespace fishing {
+
+using namespace foundation;
+
+UI_Top::UI_Top(engine::Ref<Turi_Manager> turi_Manager) : _turi_Manager(std::move(turi_Manager)) {
+    on("Massage_Btn_Down", &UI_Top::Massage_Btn_Down);
+}
+
+void UI_Top::Btn_Exit() {
+    play_se("Btn");
+    _mesageWindow.open(*this, "Massage_Btn_Down", localized("TuriSyuryo"), {"Btn_Yes", "Btn_No"});
+}
+
+void UI_Top::Massage_Btn_Down(int nam) {
+    play_se("Btn");
+    _mesageWindow.close_newest();
+    if (nam == 0) _turi_Manager->Tyudan_Start();
+}
+
+void Turi_Tyudan_Manager::on_pause(bool paused) {
+    if (paused) _turi_Manager->save_provisionally();
+}
+
+void Turi_Tyudan_Manager::on_quit() {
+    _turi_Manager->Tyudan_Save();
+    SaveData::Instance().Save();
+}
+
+}  // namespace fishing

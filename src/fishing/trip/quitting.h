@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fishing/trip/turi_manager.h"
+
+namespace fishing {
+
+/// The top bar's question whether to end the trip now. It sits outside the bar, which a cast hides.
+class UI_Top : public engine::Component {
+public:
+    explicit UI_Top(engine::Ref<Turi_Manager> turi_Manager);
+
+    void Btn_Exit();
+
+private:
+    void Massage_Btn_Down(int nam);
+
+    engine::Ref<Turi_Manager> _turi_Manager;
+    foundation::OpenWindows _mesageWindow;
+};
+
+/// Keeps the catch when the application is left in the middle of a trip.
+class Turi_Tyudan_Manager : public engine::Component {
+public:
+    explicit Turi_Tyudan_Manager(Turi_Manager& turi_Manager) : _turi_Manager(turi_Manager) {}
+
+private:
+    void on_pause(bool paused) override;
+    void on_quit() override;
+
+    engine::Ref<Turi_Manager> _turi_Manager;
+};
+
+}  // namespace fishing
