@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "engine/core/stage.h"
+#include "fishing/fishing_scene.h"
 #include "foundation/flow/loading_scene.h"
 #include "foundation/title/title_scene.h"
 #include "home/ending/ending_scene.h"
@@ -15,6 +16,7 @@ void add_scenes() {
     stage.add_scene("Title", foundation::build_title_scene);
     stage.add_scene("S_Serect", home::build_home_scene);
     stage.add_scene("S_Ending", home::build_ending_scene);
+    stage.add_scene("G_Turi", fishing::build_fishing_scene);
     story::add_story_scenes(stage);
 }
 

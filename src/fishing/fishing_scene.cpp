@@ -33,7 +33,8 @@ UI_Tairyoku& build_stamina_display(Object& canvas) {
     display.name = "Tairyoku";
     UI_Tairyoku::Wiring wiring{{}, kit::picture("Onigiri_On"), kit::picture("Onigiri_Off")};
     for (int i = 0; i < Trip::first_stamina; ++i) {
-        wiring.onigiri_obj.emplace_back(kit::image(display, "Onigiri_On", {static_cast<float>(i - 2) * 21, 0}));
+        wiring.onigiri_obj.emplace_back(
+            kit::image(display, "Onigiri_On", {static_cast<float>(i - 2) * 21, 0}));
     }
     return display.add<UI_Tairyoku>(std::move(wiring));
 }
@@ -75,7 +76,8 @@ Turi_Manager::Displays build_displays(Object& root, Object& canvas, const Ref<Tu
         .btn_tap = cast,
         .tenmetu = cast.add<Tenmetu>(kit::image(cast, "Finger", {72, -30}).object()),
         .top_obj = top,
-        .btn_exit = kit::icon_button(top, "Btn_Exit", "Back", {-124, top_row}, call(quit_dialog, &UI_Top::Btn_Exit)),
+        .btn_exit =
+            kit::icon_button(top, "Btn_Exit", "Back", {-124, top_row}, call(quit_dialog, &UI_Top::Btn_Exit)),
         .ui_turibari = build_hooks_display(canvas),
         .ui_omosa = build_load_display(canvas),
         .ui_Tairyoku = build_stamina_display(canvas),
@@ -124,7 +126,8 @@ Turibari& build_hook(Object& sinker, const Ref<UI_Turibari>& display) {
     return hook.add<Turibari>({.ui_turibari = display, .hit_obj = burst});
 }
 
-Turi_Cast& build_cast(Object& root, const Water& water, const Surface& surface, const Ref<UI_Turibari>& display) {
+Turi_Cast& build_cast(Object& root, const Water& water, const Surface& surface,
+                      const Ref<UI_Turibari>& display) {
     Object& tackle = root.add_child("Tackle");
     tackle.order = depth_order::tackle;
     Object& line = tackle.add_child("Turi_Ito");
@@ -147,15 +150,16 @@ Turi_Cast& build_cast(Object& root, const Water& water, const Surface& surface, 
 }
 
 Turi_Uriko& build_vendor(Object& root, const Surface& surface, const Ref<Turi_Manager>& manager) {
-    return root.add_child("Turi_Uriko").add<Turi_Uriko>({
-        .hune_ad_obj = surface.vendor_boat,
-        .target_ad_R = surface.vendor_boat.position + Vec2{3.4F, 0},
-        .target_ad_L = surface.vendor_boat.position,
-        .uriko_animator = surface.vendor,
-        .player_animator = surface.angler,
-        .on_granted = [manager](Offer offer) { manager->grant(offer); },
-        .on_no_deal = call(manager, &Turi_Manager::result_start),
-    });
+    return root.add_child("Turi_Uriko")
+        .add<Turi_Uriko>({
+            .hune_ad_obj = surface.vendor_boat,
+            .target_ad_R = surface.vendor_boat.position + Vec2{3.4F, 0},
+            .target_ad_L = surface.vendor_boat.position,
+            .uriko_animator = surface.vendor,
+            .player_animator = surface.angler,
+            .on_granted = [manager](Offer offer) { manager->grant(offer); },
+            .on_no_deal = call(manager, &Turi_Manager::result_start),
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/draw/animator.h"
+#include "fishing/departure/departure_panels.h"
 #include "foundation/ui/kit.h"
 #include "home/books/book_panels.h"
 #include "home/home_layout.h"
@@ -149,6 +150,11 @@ void build_home_scene(Object& root) {
     wiring.kyaku_List_Manager = build_guest_book_panel(canvas, menu_buttons[Btn_Menu::guests]);
 
     // Fishing.
+    const auto lock_home = call(main, &Main_Manager::Screen_Change_TuriGo);
+    wiring.turiStart_Manager = fishing::build_departure_panel(canvas, lock_home);
+    fishing::build_target_fish_service(
+        canvas, buttons, engine::Rect::around(layout::target_fish_button, layout::target_fish_button_size),
+        lock_home);
 
     // Sharing, news and promotion.
 

@@ -15,10 +15,10 @@ using engine::Vec2;
 namespace random = engine::random;
 
 /// World units a second, by fish id; there is no fish 0.
-constexpr std::array<float, 29> swim_speed{0.5F,                                      //
-                                           0.6F, 1.2F, 0.7F, 0.1F, 0,    0.7F, 1,     //
-                                           1.2F, 0.7F, 0.3F, 1,    1,    0.7F, 1,     //
-                                           1,    0.3F, 1,    1.6F, 0.9F, 0.3F, 0,     //
+constexpr std::array<float, 29> swim_speed{0.5F,                                   //
+                                           0.6F, 1.2F, 0.7F, 0.1F, 0,    0.7F, 1,  //
+                                           1.2F, 0.7F, 0.3F, 1,    1,    0.7F, 1,  //
+                                           1,    0.3F, 1,    1.6F, 0.9F, 0.3F, 0,  //
                                            1.5F, 1.3F, 0.3F, 0.9F, 0.2F, 0.1F, 0.8F};
 constexpr float haba_small = -8;
 constexpr float haba_big = 8;

@@ -18,7 +18,8 @@ constexpr engine::Color full_color{1, 0, 0, 1};
 }  // namespace
 
 void UI_Omosa::Omosa_Hune(int omosa, bool chk) {
-    show_load(*_wiring.text_hune_omosa, omosa, Game_Data::Hune_Omosa_Lv.at(SaveData::Instance().Hune_Lv), chk);
+    show_load(*_wiring.text_hune_omosa, omosa, Game_Data::Hune_Omosa_Lv.at(SaveData::Instance().Hune_Lv),
+              chk);
 }
 
 void UI_Omosa::Omosa_Hune_Max() {
@@ -26,7 +27,8 @@ void UI_Omosa::Omosa_Hune_Max() {
 }
 
 void UI_Omosa::Omosa_Tuika(int omosa, bool chk) {
-    show_load(*_wiring.text_tuika_omosa, omosa, Game_Data::Tuika_Omosa_Lv.at(SaveData::Instance().Hune_Lv), chk);
+    show_load(*_wiring.text_tuika_omosa, omosa, Game_Data::Tuika_Omosa_Lv.at(SaveData::Instance().Hune_Lv),
+              chk);
 }
 
 void UI_Omosa::Omosa_Tuika_Max() {

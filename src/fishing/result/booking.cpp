@@ -47,9 +47,10 @@ void stock_slices(SaveData& record, const Booked& booked, size_t number) {
             record.Sushi_Lv[sushi] = 0;
             record.Sushi_New[sushi] = true;
         }
-        const int slices =
-            Game_Data::Sushi_Kirimi[sushi][booked.lv] * (booked.fish.tenmetu ? Game_Data::Tenmetu_Kirimi_Bai : 1);
-        log::info(fmt::format("〇{}/所持している切り身：{}", localized("Sushi_", sushi), record.Kirimi_Cnt[sushi]));
+        const int slices = Game_Data::Sushi_Kirimi[sushi][booked.lv] *
+                           (booked.fish.tenmetu ? Game_Data::Tenmetu_Kirimi_Bai : 1);
+        log::info(
+            fmt::format("〇{}/所持している切り身：{}", localized("Sushi_", sushi), record.Kirimi_Cnt[sushi]));
         log::info(fmt::format("〇切り身の配列番号：{}追加の切り身：{}", sushi, slices));
         add_to(record.Kirimi_Cnt[sushi], slices);
         log::info(fmt::format("{}とれた寿司：{}/切り身：{}", number, sushi, slices));

@@ -45,7 +45,8 @@ Turi_Result_Managaer& build_result_panel(Object& root, Object& canvas) {
     Object& holder = root.add_child("Turi_Result_Managaer");
     const auto manager = holder.reserve<Turi_Result_Managaer>();
     Object& panel = canvas.add_child("Result");
-    Object& caption = kit::label(panel, "Turi_End", {0, -50}, {272, 56}, kit::outlined(36, kit::gold)).object();
+    Object& caption =
+        kit::label(panel, "Turi_End", {0, -50}, {272, 56}, kit::outlined(36, kit::gold)).object();
     return holder.add<Turi_Result_Managaer>({
         .canvas = panel,
         .ui_end = caption.add<UI_End>(call(manager, &Turi_Result_Managaer::Moji_End)),

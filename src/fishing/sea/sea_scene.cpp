@@ -113,7 +113,8 @@ Water build_water(Object& root) {
     sea.add<engine::Gradient>();
     auto& gradation = sea.add<Umi_Gradation>();
     sea.add<Umi_Panel>();
-    return {gradation, kit::sprite(root, "Sprite/Umi/Haikei"), build_rocks(root), build_passing_bubbles(root)};
+    return {gradation, kit::sprite(root, "Sprite/Umi/Haikei"), build_rocks(root),
+            build_passing_bubbles(root)};
 }
 
 Surface build_surface(Object& root, int boat_level) {
@@ -121,24 +122,29 @@ Surface build_surface(Object& root, int boat_level) {
     build_scenery(surface);
 
     const Hold& hold = holds.at(boat_level);
-    Object& boat = kit::sprite(surface, fmt::format("Sprite/Hune/Hune_{}", boat_level), {-0.56F, far_waterline}).object();
+    Object& boat =
+        kit::sprite(surface, fmt::format("Sprite/Hune/Hune_{}", boat_level), {-0.56F, far_waterline})
+            .object();
     Object& pile = boat.add_child("Hune_Gloop");
-    auto& angler = boat.add_child("Player", Vec2{angler_x, hold.floor} * unit).add<engine::Animator>("Animator/Turi/Player");
+    auto& angler = boat.add_child("Player", Vec2{angler_x, hold.floor} * unit)
+                       .add<engine::Animator>("Animator/Turi/Player");
     sway(kit::sprite(surface, "Sprite/Sora/Wave", {-0.3F, far_waterline}).object(), {0.6F, -0.06F}, 2.6F);
 
     Object& near = surface.add_child("Near", {0, near_waterline});
     near.order = depth_order::near_boats;
     Object& extra_boat = kit::sprite(near, "Sprite/Hune/Hune_Tuika", {-3.1F, 0}).object();
     Object& vendor_boat = kit::sprite(near, "Sprite/Hune/Hune_Uriko", {3, 0}).object();
-    auto& vendor = vendor_boat.add_child("Uriko", {0, 11 * unit}).add<engine::Animator>("Animator/Turi/Uriko");
+    auto& vendor =
+        vendor_boat.add_child("Uriko", {0, 11 * unit}).add<engine::Animator>("Animator/Turi/Uriko");
     sway(kit::sprite(near, "Sprite/Sora/Swell", {0.3F, 0}).object(), {-0.6F, -0.06F}, 3.1F);
 
-    auto& piles = root.add_child("Sakana_Get_Gloop").add<Sakana_Get_Gloop>({
-        .hune_gloop = pile,
-        .hune_drop = build_hold(boat, hold),
-        .kobune_gloop = extra_boat.add_child("Kobune_Gloop"),
-        .kobune_drop = build_hold(extra_boat, extra_hold),
-    });
+    auto& piles = root.add_child("Sakana_Get_Gloop")
+                      .add<Sakana_Get_Gloop>({
+                          .hune_gloop = pile,
+                          .hune_drop = build_hold(boat, hold),
+                          .kobune_gloop = extra_boat.add_child("Kobune_Gloop"),
+                          .kobune_drop = build_hold(extra_boat, extra_hold),
+                      });
     return {surface, angler, piles, extra_boat, vendor_boat, vendor};
 }
 

@@ -28,8 +28,8 @@ Body& make_fish(engine::Object& fish, int nam, bool tenmetu) {
     auto& picture = fish.add<engine::SpriteRenderer>(fish_picture(nam));
     picture.flip_x = random::integer(0, 2) == 1;
     fish.add<Sakana_Hune_Pre>().Syoki_Set(tenmetu);
-    fish.add<engine::Collider>(
-        engine::Collider::box(picture.sprite->native_size() * solid_share / engine::canvas_units_per_world_unit));
+    fish.add<engine::Collider>(engine::Collider::box(picture.sprite->native_size() * solid_share /
+                                                     engine::canvas_units_per_world_unit));
     return fish.add<Body>(Body::Kind::dynamic);
 }
 

@@ -84,7 +84,8 @@ void Turi_Manager::decide() {
     switch (after_unloading(_trip, record)) {
         case Next::cast: return btn_set();
         case Next::offer_boat:
-            log::info(fmt::format("▲船追加：重さ：{}<{}", _trip.omosa_cnt, Game_Data::Hune_Omosa_Lv.at(record.Hune_Lv)));
+            log::info(fmt::format("▲船追加：重さ：{}<{}", _trip.omosa_cnt,
+                                  Game_Data::Hune_Omosa_Lv.at(record.Hune_Lv)));
             return make_offer(Offer::boat);
         case Next::offer_stamina: return make_offer(Offer::stamina);
         case Next::tutorial: return tutorial_set(0);
@@ -106,7 +107,8 @@ void Turi_Manager::grant(Offer offer) {
         _wiring.displays.ui_omosa->Omosa_Tuika(_trip.omosa_tuika_cnt, false);
     } else {
         _trip.ad_tairyoku = true;
-        for (int i = 0; i < tairyoku_plus; ++i) _wiring.displays.ui_Tairyoku->Tairyoku_plus(++_trip.tairyoku_cnt);
+        for (int i = 0; i < tairyoku_plus; ++i)
+            _wiring.displays.ui_Tairyoku->Tairyoku_plus(++_trip.tairyoku_cnt);
     }
     start_routine(resume_after_offer());
 }

@@ -25,9 +25,17 @@ struct Terms {
 
 Terms terms_of(Offer offer) {
     if (offer == Offer::boat) {
-        return {"Ad_Tuika", "Massage_Btn_omosa", "Ad_Housyu_Omosa", 2, "Ad_Get_hune", "Massage_Btn_omosa_housyu", "Omosa"};
+        return {"Ad_Tuika", "Massage_Btn_omosa", "Ad_Housyu_Omosa",
+                2,          "Ad_Get_hune",       "Massage_Btn_omosa_housyu",
+                "Omosa"};
     }
-    return {"Ad_onigiri", "Massage_Btn_onigiri", "Ad_Housyu_Onigiri", 3, "Ad_Get_onigiri", "Massage_Btn_onigiri_housyu", "Onigiri"};
+    return {"Ad_onigiri",
+            "Massage_Btn_onigiri",
+            "Ad_Housyu_Onigiri",
+            3,
+            "Ad_Get_onigiri",
+            "Massage_Btn_onigiri_housyu",
+            "Onigiri"};
 }
 
 constexpr int rowing = 0;

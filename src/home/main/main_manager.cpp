@@ -86,6 +86,7 @@ void Main_Manager::Btn_Open() {
 
 void Main_Manager::Btn_Turi() {
     play_se("Btn");
+    _wiring.turiStart_Manager->Open();
 }
 
 void Main_Manager::Btn_Lvup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "fishing/departure/turi_start_manager.h"
 #include "foundation/ui/message_window.h"
 #include "stall/menu/menu_manager.h"
 
@@ -23,6 +24,7 @@ public:
         engine::Ref<Lv_Sushi_Manager> lv_Sushi_Manager;
         engine::Ref<Sakana_Manager> sakana_Manager;
         engine::Ref<Kyaku_List_Manager> kyaku_List_Manager;
+        engine::Ref<fishing::TuriStart_Manager> turiStart_Manager;
         engine::Ref<engine::Object> btn_open;
         engine::Ref<engine::Object> btn_turi;
         engine::Ref<engine::SpriteRenderer> yatai_sprite;

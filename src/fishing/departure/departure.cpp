@@ -1,0 +1,44 @@
+#include "fishing/departure/departure.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/scene.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/data/game_data.h"
+#include "foundation/language/localized.h"
+#include "foundation/save/save_data.h"
+#include "foundation/ui/kit.h"
+
+namespace fishing {
+
+using namespace foundation;
+
+void GreyingButton::set_live(bool live) const {
+    face->color = label->color = live ? engine::white : kit::greyed;
+}
+
+void GreyingButton::show(std::string_view label_key, bool live) const {
+    label->set_text(localized(label_key));
+    set_live(live);
+}
+
+Sakana_Page_Pre::Sakana_Page_Pre(engine::Image& sakana_image, float haba)
+    : _sakana_image(sakana_image), _haba(haba) {
+    on("Message_Syoki_Set", &Sakana_Page_Pre::Message_Syoki_Set);
+}
+
+int id_if_caught(int sakana) {
+    return SaveData::Instance().Sakana_Lv.at(Game_Data::fish_position(sakana)) == -1 ? uncaught : sakana;
+}
+
+std::string price_text(int price) {
+    return fmt::format("（1{}　{}）", localized("Tani_Cnt"), thousands(price));
+}
+
+void pay_for_trip(int price) {
+    play_se("Okane_Regi");
+    add_to(SaveData::Instance().My_Money, -price);
+    engine::send_to_tag("My_Money_Manager", "Money_Set", -price);
+}
+
+}  // namespace fishing
