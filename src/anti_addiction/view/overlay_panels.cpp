@@ -144,9 +144,9 @@ PopCountTimeTipView& add_tip_banner(Object& canvas) {
 
 AAKRoot& build_overlay(Object& root) {
     root.add<engine::Canvas>(canvas_order);
-    Object& plate = add_picture(root, "CountDown", "Pill", {164, 22}, {0, 211});
-    add_picture(plate, "Clock", "Icon_Clock", {18, 18}, {-68, 0});
-    auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {132, 16}, {9, 0});
+    Object& plate = add_picture(root, "CountDown", "Pill", {156, 19}, {0, 218});
+    add_picture(plate, "Clock", "Icon_Clock", {15, 15}, {-65, 0});
+    auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {128, 16}, {7, 0});
     plate.hide();
     auto& banner = add_tip_banner(root);
     Object& shadow = add_shade(root, "Shadow", 0.65F);
@@ -224,8 +224,11 @@ AlertDialog& build_alert(Object& root) {
 ToastView& build_toast(Object& root) {
     // Below the form, whose fields the player may have to correct.
     Object& window = add_window(root, {0, -186}, 10);
-    return root.add<ToastView>({.group = root.add<engine::Group>(),
-                                .tv_title = add_paragraph(window, "tv_title", {12, engine::white}, 100)});
+    auto& text = add_paragraph(window, "tv_title", {11, engine::white}, 100);
+    // Wider than a dialog, so that each of the kit's own messages is one line.
+    window.size.x = 276;
+    text.object().size.x = 256;
+    return root.add<ToastView>({.group = root.add<engine::Group>(), .tv_title = text});
 }
 
 }  // namespace com::tarvok::nbaddiction::view
