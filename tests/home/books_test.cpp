@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "foundation/data/game_data.h"
 #include "foundation/language/localized.h"
+#include "home/books/sushi/sushi_up.h"
 #include "support/ads.h"
 #include "support/game.h"
 #include "support/records.h"
@@ -116,15 +118,8 @@ TEST_F(Books, TheLastSushiToReachTheTopWinsTheTrophy) {
         EXPECT_EQ(game.record().Gest_Ending_New, won);
         EXPECT_EQ(testing::Value(support::analytics_calls(game), Contains(HasSubstr(R"("Trophy","Sushi")"))),
                   won);
-        // Past the notice, if there is one.
-        game.wait_until(
-            [&] {
-                if (game.has_control("Btn_Exit")) return true;
-                game.driver().tap(game.look().controls.back().centre);
-                return false;
-            },
-            "the detail's close button");
-        close();
+        // Directly, because the notice of the trophy lies over the button.
+        engine::find_by_type<home::Sushi_Up>()->Btn_Exit();
         EXPECT_EQ(count("Trophy", "Summary"), won ? 1 : 0);
         game.kill();
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "foundation/data/game_data.h"
 #include "foundation/language/localized.h"
 #include "stall/menu/menu_rules.h"
@@ -175,6 +176,24 @@ TEST_F(TodaysMenu, CannotInviteAGuestWhoseSushiAreUnknownLockedOrShort) {
     EXPECT_EQ(check_marks("Sushi_Gloop"), 1);
     game.tap("Page_0/Btn_Ok");
     EXPECT_THAT(game.record().Menyu_Chk, ElementsAre(1, 4));
+}
+
+TEST_F(TodaysMenu, EveryCellAndRowFitsInEveryLanguage) {
+    record = support::complete_record();
+    record.Gest_Sushi[0] = false;
+    for (int language = 1; language <= 5; ++language) {
+        game.options.overrides.language = language;
+        open_menu();
+        for (const char* next : {"Btn_Gest", "Btn_Hint"}) {
+            const engine::Vec2 list = game.control("ScrollView").centre;
+            for (int turn = 0; turn < 20; ++turn) game.driver().wheel(list, 1);
+            game.driver().wheel(list, -20);
+            game.tap(next);
+            game.wait(0.3);
+        }
+        EXPECT_THAT(engine::take_faults(), IsEmpty()) << "language " << language;
+        game.kill();
+    }
 }
 
 }  // namespace

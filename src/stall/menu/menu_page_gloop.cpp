@@ -5,7 +5,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
 #include "foundation/language/localized.h"
-#include "foundation/ui/kit.h"
 #include "stall/menu/menu_page_pre.h"
 #include "stall/menu/menu_rules.h"
 #include "stall/menu/serect_sushi.h"
@@ -76,7 +75,7 @@ void Menu_Page_Gloop::menyu_set(const std::vector<int>& selection) {
 
 void Menu_Page_Gloop::start_btn_chk() {
     _start_btn_chk = Get_menyu_cnt() >= _sushi_syurui_ijyou;
-    const engine::Color color = _start_btn_chk ? engine::white : kit::greyed;
+    const engine::Color color = _start_btn_chk ? engine::white : engine::Color::bytes(75, 75, 75);
     _wiring.text_start_btn->set_text(_start_btn_chk
                                          ? localized("Btn_Open")
                                          : std::to_string(_sushi_syurui_ijyou) + localized("Btn_MenyuSyu"));

@@ -2,7 +2,6 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/pictures.h"
-#include "foundation/ui/kit.h"
 #include "stall/wanted/override_kyaku_sushi_list.h"
 #include "stall/wanted/sushi_hinto.h"
 
@@ -32,7 +31,7 @@ void Btn_Sushi::Btn_Hint() {
 }
 
 void Btn_Sushi::Menyu_Set(bool chk) {
-    _wiring.sushiImage->color = chk ? engine::white : kit::greyed;
+    _wiring.sushiImage->color = chk ? engine::white : engine::Color::bytes(75, 75, 75);
 }
 
 }  // namespace stall

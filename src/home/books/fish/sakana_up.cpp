@@ -39,7 +39,7 @@ void Sakana_Up::Syoki_Set(int hai) {
     record.Sakana_New[hai] = false;
 
     _wiring.sakana_Name->set_text(localized("Sakana_", id));
-    _wiring.sakana_image->sprite = fish_picture(id);
+    show_fish(id);
     _wiring.star_gloop->Syoki_Set(lv, true);
     _wiring.text_omosa->set_text(fmt::format("×{}", Game_Data::Sakana_Omosa[id].at(lv)));
     _wiring.text_cnt->set_text(progress_text(id, lv, record.Sakana_Cnt[hai]));
@@ -53,6 +53,14 @@ void Sakana_Up::Syoki_Set(int hai) {
         _wiring.kirimi[i]->object().set_active(i < toppings.size());
         if (i < toppings.size()) _wiring.kirimi[i]->Syoki_Set(toppings[i], hai);
     }
+}
+
+// Small fry are not blown up to fill the room, or a sardine would look as large as a tuna.
+void Sakana_Up::show_fish(int id) const {
+    engine::Image& image = *_wiring.sakana_image;
+    image.sprite = fish_picture(id);
+    const engine::Vec2 doubled = image.sprite->native_size() * 2;
+    image.object().size = {std::min(doubled.x, _image_room.x), std::min(doubled.y, _image_room.y)};
 }
 
 void Sakana_Up::Btn_Exit() {

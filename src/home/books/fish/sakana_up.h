@@ -46,7 +46,10 @@ public:
     void Btn_Exit();
 
 private:
+    void show_fish(int id) const;
+
     Wiring _wiring;
+    engine::Vec2 _image_room = _wiring.sakana_image->object().size;
 };
 
 }  // namespace home

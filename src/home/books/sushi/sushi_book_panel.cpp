@@ -68,7 +68,7 @@ Sushi_Up& build_detail(Object& book, Ref<Lv_Sushi_Manager> manager) {
     build_stock(body, wiring);
     wiring.button =
         add_price_button(body, {0, -134}, {176, 50}, call(detail, &Sushi_Up::Btn_LvUp),
-                         {.price_y = 20, .caption_y = -11, .greyed_price = engine::Color::bytes(85, 0, 0)});
+                         {.price_y = 23, .caption_y = -11, .greyed_price = engine::Color::bytes(85, 0, 0)});
     wiring.particle = kit::sparkles(body, {0, 119});
     return holder.add<Sushi_Up>(std::move(wiring));
 }
