@@ -6,6 +6,7 @@
 #include "foundation/title/title_scene.h"
 #include "home/ending/ending_scene.h"
 #include "home/home_scene.h"
+#include "stall/day/stall_scene.h"
 #include "story/scripts/story_scenes.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void add_scenes() {
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
     stage.add_scene("S_Serect", home::build_home_scene);
+    stage.add_scene("G_Sushi", stall::build_stall_scene);
     stage.add_scene("S_Ending", home::build_ending_scene);
     stage.add_scene("G_Turi", fishing::build_fishing_scene);
     story::add_story_scenes(stage);

@@ -1,0 +1,60 @@
+#include "stall/day/tyudan_manager.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/flow/data_manager.h"
+#include "foundation/language/localized.h"
+#include "stall/customers/tyumon_manager.h"
+#include "stall/result/booking.h"
+
+namespace stall {
+
+using namespace foundation;
+
+Tyudan_Manager::Tyudan_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
+    on("Massage_Btn_Down", &Tyudan_Manager::Massage_Btn_Down);
+}
+
+void Tyudan_Manager::start() {
+    SaveData::Instance().Yatai_Start = true;
+    SaveData::Instance().Yatai_Uriage = 0;
+}
+
+void Tyudan_Manager::Btn_Exit() {
+    const std::string text =
+        localized("Tyudan_Exit") + "\n＋" + thousands(_wiring.tyumon_Manager->total_money());
+    _mesageWindow.open(*this, "Massage_Btn_Down", text, {"Btn_Yes", "Btn_No"});
+    _wiring.tyumon_Manager->hold_patience();
+}
+
+void Tyudan_Manager::Massage_Btn_Down(int nam) {
+    play_se("Btn");
+    _mesageWindow.close_newest();
+    if (nam != 0) return _wiring.tyumon_Manager->release_patience();
+    // The sales as they stand now: a bill may have been laid down since the dialog opened.
+    add_to(SaveData::Instance().My_Money, _wiring.tyumon_Manager->total_money());
+    settle(0);
+    Data_Manager::ScreenChange(scene_number::home);
+}
+
+void Tyudan_Manager::settle(int uncollected_bonus) {
+    SaveData::Instance().Yatai_Start = false;
+    SaveData::Instance().Yatai_Uriage = 0;
+    _uncollected_bonus = uncollected_bonus;
+    save();
+}
+
+void Tyudan_Manager::on_pause(bool paused) {
+    if (paused) save();
+}
+
+void Tyudan_Manager::save() const {
+    SaveData& record = SaveData::Instance();
+    if (record.Yatai_Start) record.Yatai_Uriage = _wiring.tyumon_Manager->total_money();
+    // Should the application end here, the file must hold what the rest of the way out would have given.
+    SaveData kept = record;
+    add_to(kept.My_Money, _uncollected_bonus);
+    if (!kept.Yatai_Start) pass_last_story(kept);
+    kept.Save();
+}
+
+}  // namespace stall

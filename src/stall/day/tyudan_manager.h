@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/ui/message_window.h"
+
+namespace stall {
+
+class Tyumon_Manager;
+
+/// Leaving a day early: by the exit dialog, or because the application ends. It does the stall's saving, so
+/// that whenever the end comes, what the player has earned is paid exactly once.
+class Tyudan_Manager : public engine::Component {
+public:
+    struct Wiring {
+        engine::Ref<Tyumon_Manager> tyumon_Manager;
+    };
+    explicit Tyudan_Manager(Wiring wiring);
+
+    void Btn_Exit();
+
+    /// The takings are in the record's money, and the home screen has nothing to pay. Saves, and counts a
+    /// bonus that the player has yet to collect into the file alone.
+    void settle(int uncollected_bonus);
+
+private:
+    void start() override;
+    void on_pause(bool paused) override;
+    void on_quit() override { save(); }
+    void Massage_Btn_Down(int nam);
+    void save() const;
+
+    Wiring _wiring;
+    foundation::OpenWindows _mesageWindow;
+    int _uncollected_bonus = 0;
+};
+
+}  // namespace stall
