@@ -8,7 +8,6 @@ find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
-find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 
 find_file(TIDESIDE_FONT NotoSansCJK-Bold.ttc REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts

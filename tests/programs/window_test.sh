@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The real window, on a real X server and without a sound device, takes clicks at two sizes and ends on SIGTERM.
+# With one, it is heard until it is put away.
 source "$(dirname "$0")/common.sh"
 
 Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>display 2>/dev/null &
@@ -40,5 +41,30 @@ clicks() {
     ! grep fault said || fail "the game had faults"
 }
 
+# Of the last quarter of a second that the sound device was given.
+heard() { [[ -s sound && $(tail -c 44100 sound | tr -d '\0' | wc -c) -gt 0 ]]; }
+silent() { ! heard; }
+
+goes_to_the_background() {
+    rm -rf data
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound "$build/bin/tideside" --data-dir data 2>said &
+    local game=$! window
+    eventually heard
+    window=$(xdotool search --onlyvisible --pid $game | tail -n 1)
+
+    rm data/SaveData
+    xdotool windowunmap "$window"
+    eventually saved
+    eventually silent
+    xdotool windowmap "$window"
+    eventually heard
+
+    xdotool windowunmap "$window"
+    eventually silent
+    kill -TERM $game
+    wait $game || fail "SIGTERM did not end the game in the background: $(cat said)"
+}
+
 clicks 360 640 180 550
 clicks 1300 1100 790 945
+goes_to_the_background

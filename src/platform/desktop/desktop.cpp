@@ -81,10 +81,21 @@ bool emulates_gpu(SDL_Renderer& renderer) {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+/// Merely trying an emulated OpenGL loads a compiler that stays in memory, and doubles what the game takes.
+bool may_have_gpu() {
+    constexpr std::array devices{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+    std::error_code unknown;
+    return std::ranges::any_of(devices,
+                               [&](const char* device) { return std::filesystem::exists(device, unknown); });
+}
+
 Renderer open_renderer(SDL_Window& window) {
-    Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
-    if (renderer && !emulates_gpu(*renderer)) return renderer;
-    renderer.reset();
+    // On Wayland, SDL can show a picture only by way of OpenGL.
+    const bool needs_opengl = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
+    if (needs_opengl || may_have_gpu()) {
+        Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+        if (renderer && (needs_opengl || !emulates_gpu(*renderer))) return renderer;
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return Renderer(checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "cannot draw"));
 }
@@ -149,7 +160,6 @@ void Desktop::play(engine::Run& run) {
         const auto now = Clock::now();
         _hardware->display.measure();
         run.frame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
-        _hardware->mixer.update();
         _hardware->display.draw();
         _hardware->display.present();
         // With vsync the wait is already over; after a stall, nothing is caught up.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <future>
+#include <array>
 #include <map>
-#include <vector>
 
 #include <SDL_mixer.h>
 
@@ -11,7 +10,7 @@
 
 namespace platform {
 
-/// Streams the one looping voice and mixes the others from memory. Without a sound device it is silent.
+/// Streams one looping or long voice, and mixes the others from memory. Without a sound device it is silent.
 class Mixer : public engine::Speakers {
 public:
     Mixer();
@@ -24,30 +23,23 @@ public:
     void stop(Voice voice) override;
     void suspend(bool suspended) override;
 
-    /// Once a frame: begins the effects whose sound has been decoded meanwhile.
-    void update();
-
 private:
-    using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
-    struct Effect {
-        std::filesystem::path file;
-        float volume = 1;
+    struct Channel {
+        Voice voice = 0;  ///< The last one that it played.
         bool paused = false;
-        int channel = -1;  ///< None until its sound is decoded.
     };
 
-    void apply(const Effect& effect) const;
-    void apply_to_music() const;
+    void stream(Voice voice, const std::filesystem::path& file, bool loop, float volume);
+    void mix(Voice voice, const std::filesystem::path& file, float volume);
+    void apply_pauses() const;
 
     bool _open = false;
     bool _suspended = false;
     Voice _last_voice = 0;
-    Voice _music_voice = 0;
-    bool _music_paused = false;
+    Channel _stream;
+    std::array<Channel, 32> _channels;
     Owned<Mix_Music, Mix_FreeMusic> _music;
-    /// Decoded on other threads, because the ending's music is an effect two minutes long.
-    std::map<std::filesystem::path, std::shared_future<Chunk>> _chunks;
-    std::map<Voice, Effect> _effects;
+    std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> _chunks;
 };
 
 }  // namespace platform
