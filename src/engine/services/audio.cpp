@@ -35,7 +35,7 @@ double length_of(const std::filesystem::path& file) {
     in.seekg(0).read(head.data(), std::ssize(head));
     in.seekg(size - std::ssize(tail)).read(tail.data(), std::ssize(tail));
     const size_t header = head.find("\1vorbis");
-    const size_t last_page = tail.rfind(std::string_view("OggS\0\4", 6));
+    const size_t last_page = tail.rfind(std::string_view("OggS\0", 5));
     if (!in || header == std::string::npos || last_page == std::string::npos) {
         fault("broken sound " + file.string());
         return 0;
