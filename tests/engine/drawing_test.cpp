@@ -30,6 +30,7 @@ TEST_F(Drawing, LinesBreakByEachScriptsRules) {
     for (const auto& [text, width, expected] : std::vector<std::tuple<std::string, float, std::string>>{
              {"先捏一团米饭", 4, "先捏一团|米饭"},
              {"先捏一团，米饭", 4, "先捏一|团，米饭"},
+             {"他的手里还是没有醋。", 8, "他的手里还是没|有醋。"},
              {"他说了「你好」", 4, "他说了|「你好」"},
              {"fresh tuna today", 5.5, "fresh tuna |today"},
              {"오늘의 초밥입니다", 5, "오늘의 |초밥입니다"},

@@ -24,10 +24,14 @@ bool stands_alone(char32_t point) {
            (point >= 0xF900 && point <= 0xFFEF) || point >= 0x20000;
 }
 
+bool closes(char32_t point) {
+    return never_begins.find(point) != std::u32string_view::npos;
+}
+
 bool may_break(char32_t before, char32_t after) {
     if (after == U' ') return false;
     if (before == U' ') return true;
-    if (never_begins.find(after) != std::u32string_view::npos) return false;
+    if (closes(after)) return false;
     if (never_ends.find(before) != std::u32string_view::npos) return false;
     return before == U'-' || before == U'—' || before == U'…' || stands_alone(before) || stands_alone(after);
 }
@@ -55,15 +59,27 @@ bool take_markup(std::u32string_view& text, std::optional<Color>& color) {
     return true;
 }
 
+/// Whether a line that began here would hold a paragraph's last character and nothing else but punctuation.
+bool begins_orphan(const std::vector<Character>& characters, size_t at) {
+    const auto next = std::find_if(characters.begin() + static_cast<ptrdiff_t>(at) + 1, characters.end(),
+                                   [](const Character& after) { return !closes(after.point); });
+    return stands_alone(characters[at].point) && (next == characters.end() || next->point == U'\n');
+}
+
 /// Where the line that begins at `first` ends.
 size_t line_end(const std::vector<Character>& characters, size_t first, float width, bool& broke_a_word) {
     constexpr float tolerance = 0.001F;
+    // A shorter line has no character to spare for an orphan.
+    constexpr size_t long_line = 6;
     size_t last_break = first;
     float x = 0;
     for (size_t i = first; i < characters.size(); ++i) {
         const char32_t point = characters[i].point;
         if (point == U'\n') return i + 1;
-        if (i > first && may_break(characters[i - 1].point, point)) last_break = i;
+        if (i > first && may_break(characters[i - 1].point, point)) {
+            const bool has_earlier_break = last_break >= first + long_line;
+            if (!has_earlier_break || !begins_orphan(characters, i)) last_break = i;
+        }
         x += characters[i].advance;
         if (x <= width + tolerance || point == U' ' || i == first) continue;
         if (last_break > first) return last_break;
