@@ -1,3 +1,6 @@
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/draw/text.h"
 #include "stall_fixture.h"
 #include "support/ads.h"
 
@@ -68,6 +71,25 @@ TEST_F(Day, TheFullestStallCanBePlayedInEveryLanguageWithoutAMenuBeingCommitted)
     }
 }
 
+TEST_F(Day, EveryCaptionAndComplaintFitsItsBoxInEveryLanguage) {
+    for (int language = 1; language <= 5; ++language) {
+        game.options.overrides.language = language;
+        enter({.menu = {egg}});
+        const auto show = [&](const char* box, const char* text, const std::string& line) {
+            const auto object = engine::scene().child(box);
+            object->show();
+            object->child(text)->get<engine::Text>()->set_text(line);
+            game.driver().frames(1);
+        };
+        for (const int error : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+            show("Canvas/Error/Window", "Caption", localized("Error_", error));
+        for (const char* key :
+             {"Sushi_Tigau", "Sushi_Wasabi_No", "Sushi_Wasabi_On", "Sushi_Osoi", "Sushi_Out"})
+            show("Canvas/Orders/Tyumon_0/Complaint", "Bubble/Text", localized(key));
+        EXPECT_THAT(engine::take_faults(), testing::IsEmpty()) << language;
+    }
+}
+
 TEST_F(Day, AStampLeadsWhereTheTableSays) {
     struct Case {
         int stamps;
@@ -114,6 +136,15 @@ protected:
         return robot.serve_until_closed();
     }
 };
+
+TEST_F(EggDay, TheLastPanelsFitInEveryLanguage) {
+    for (int language = 1; language <= 5; ++language) {
+        game.options.overrides.language = language;
+        enter({.menu = {egg}});
+        robot.play_until_result(true);
+        EXPECT_EQ(game.text_of("Uriage/Text"), "720");
+    }
+}
 
 TEST_F(EggDay, SalesEqualToTheTargetMeetItAndEndTheReminder) {
     start.Tutorial_Nam = 1;

@@ -139,6 +139,7 @@ Otya& CounterBuilder::tray() {
 
 Otya_Move& CounterBuilder::carried_cup() {
     Object& carried = _tools.add_child("Otya_Move", in_world(tray_place + Vec2{0, 5}), in_world({76, 58}));
+    carried.order = layout::in_the_air;
     return carried.add<Otya_Move>({
         .yatai_Manager = _counter,
         .drag_move = carried.add<Drag_Move>(),
@@ -228,9 +229,9 @@ Yatai_Manager::Seat CounterBuilder::seat(int hai, Money_Pre::Wiring money) {
 
 Error& build_error_caption(Object& canvas) {
     Object& holder = layout::add_layer(canvas, "Error", layout::notices);
-    Object& window = kit::image(holder, "Window", {0, -102}, {272, 36}).object();
+    Object& window = kit::image(holder, "Window", {0, -104}, {276, 40}).object();
     return holder.add<Error>(
-        {.error_message_obj = window, .text = kit::text(window, "Caption", {}, {256, 29}, kit::light(12))});
+        {.error_message_obj = window, .text = kit::text(window, "Caption", {}, {258, 29}, kit::light(12))});
 }
 
 }  // namespace

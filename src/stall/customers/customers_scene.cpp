@@ -49,7 +49,8 @@ Tyumon_Pre::Slot add_slot(Object& order, int place) {
 }
 
 Slider_Bar& add_satisfaction_bar(Object& seat) {
-    Slider_Bar& bar = kit::bar(seat, "Satisfaction", {4, counter_edge + 5 - bubble_foot}, {44, 9}, kit::gold);
+    Slider_Bar& bar = kit::bar(seat, "Satisfaction", {4, counter_edge + 5 - bubble_foot}, {44, 10},
+                               engine::Color::hex(0xf2739b));
     kit::image(bar.object(), "Star_On", {-25, 0});
     return bar;
 }
@@ -73,7 +74,7 @@ Tyumon_Pre& build_bubble(Object& row, Ref<Tyumon_Manager> orders, int hai) {
         .slider_Bar = patience,
         .bar_fill = patience.object().child("Bar_Fill")->get<engine::Image>(),
         .hukidashiobj = complaint,
-        .text = kit::text(complaint_paper, "Text", {}, {62, 40}, {.size = 11, .color = kit::red}),
+        .text = kit::text(complaint_paper, "Text", {}, {62, 32}, {.size = 11, .color = kit::red}),
         .spGest_slider_Bar = add_satisfaction_bar(seat),
     });
 }

@@ -114,11 +114,11 @@ Zangyou& build_overtime_panel(Object& canvas, engine::Ref<Sushi_Manager> day) {
     panel.root.hide();
     const auto offer = panel.root.reserve<Zangyou>();
     kit::label(panel.body, "Zangyou_Offer", {0, 80}, {204, 48}, kit::dark(12));
-    add_emblem(panel.body, "Icon_Customer", {-40, 22}, 44);
+    add_emblem(panel.body, "Icon_Customer", {-48, 22}, 44);
     return panel.root.add<Zangyou>({
         .sushi_Manager = std::move(day),
         .caption = panel.title,
-        .cnt = kit::text(panel.body, "Cnt", {36, 22}, {84, 36}, kit::dark(26)),
+        .cnt = kit::text(panel.body, "Cnt", {44, 22}, {104, 34}, kit::dark(26)),
         .btn_ad = add_video_button(panel.body, -40, "Btn_AdOk", call(offer, &Zangyou::Btn_AD)),
         .btn_end = add_button(
             panel.body, "Btn_End", -88,

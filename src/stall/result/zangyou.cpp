@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/data/analytics.h"
 #include "foundation/data/game_data.h"
+#include "foundation/language/localized.h"
 #include "foundation/ui/animation_tween.h"
 #include "publisher/ads/ad_mob_manager.h"
 #include "stall/day/sushi_manager.h"
@@ -35,7 +36,7 @@ void Zangyou::Syoki_Set(int kyaku_cnt) {
     line.insert(line.end(), kyaku_cnt, -1);
     object().show();
     turn_letters_in(*_wiring.caption);
-    _wiring.cnt->set_text(fmt::format("×{}人", kyaku_cnt));
+    _wiring.cnt->set_text(fmt::format("×{}{}", kyaku_cnt, localized("Zangyou_People")));
 }
 
 void Zangyou::Btn_AD() {
