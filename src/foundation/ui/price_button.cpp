@@ -34,11 +34,8 @@ void PriceButton::set_live(bool live) {
     const Color tint = live ? engine::white : kit::greyed;
     _wiring.btn_Image->color = tint;
     _wiring.money_Image->color = tint;
-    // A greyed caption says why, so it is given a pale edge to stand clear of the darkened face.
-    engine::TextStyle caption = _wiring.text_setumei->style();
-    caption.color = live ? engine::white : Color::bytes(75, 75, 75);
-    caption.outline_color = live ? kit::ink : kit::paper;
-    _wiring.text_setumei->set_style(caption);
+    // Paler than the darkened face, because a greyed caption says why.
+    _wiring.text_setumei->color = live ? engine::white : Color::bytes(200, 200, 200);
     _wiring.text_money->color = live ? Color::bytes(255, 0, 0) : _wiring.look.greyed_price;
 }
 
