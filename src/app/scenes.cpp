@@ -8,17 +8,28 @@
 #include "home/home_scene.h"
 #include "stall/day/stall_scene.h"
 #include "story/scripts/story_scenes.h"
+#include "story/tutorial/tutorial_panel.h"
 
 namespace app {
+namespace {
+
+engine::SceneBuilder with_tutorial(engine::SceneBuilder build) {
+    return [build = std::move(build)](engine::Object& root) {
+        build(root);
+        story::build_tutorial_panel(root);
+    };
+}
+
+}  // namespace
 
 void add_scenes() {
     engine::Stage& stage = engine::stage();
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
-    stage.add_scene("S_Serect", home::build_home_scene);
-    stage.add_scene("G_Sushi", stall::build_stall_scene);
+    stage.add_scene("S_Serect", with_tutorial(home::build_home_scene));
+    stage.add_scene("G_Sushi", with_tutorial(stall::build_stall_scene));
     stage.add_scene("S_Ending", home::build_ending_scene);
-    stage.add_scene("G_Turi", fishing::build_fishing_scene);
+    stage.add_scene("G_Turi", with_tutorial(fishing::build_fishing_scene));
     story::add_story_scenes(stage);
 }
 

@@ -94,7 +94,7 @@ void Stage::start_pending() {
     // A start may show an object whose components were passed over a moment before.
     for (bool any_started = true; any_started;) {
         any_started = false;
-        for (size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows.
+        for (size_t i = 0; i < _unstarted.size(); ++i) {  // The list grows meanwhile.
             Component* component = _unstarted[i].get();
             if (component == nullptr || !component->_shown || component->_removed) continue;
             _unstarted[i] = nullptr;

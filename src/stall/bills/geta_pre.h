@@ -24,6 +24,7 @@ public:
 
     int Get_hai() const { return _wiring.hai; }
 
+    bool takes_drops() const { return _wiring.boxArea->enabled; }
     void Geta_Set();
     void Geta_End() { object().hide(); }
     void Collider_False() { _wiring.boxArea->enabled = false; }
