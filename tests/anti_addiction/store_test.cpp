@@ -36,9 +36,12 @@ TEST_F(Store, KeepsItsFormatAndRecoversFromTheTemporaryFile) {
 }
 
 TEST_F(Store, WithoutAUsableUserThePlayerIsAskedAgain) {
-    for (const std::string& file : {store_of(token, USER_TYPE_ADULT), std::string(), unscrambled("[1]"),
-                                    unscrambled(store_of(token + "a", USER_TYPE_ADULT)),
-                                    unscrambled(store_of(token, USER_TYPE_UNKNOWN))}) {
+    const std::string bottomless =
+        R"({"StringData":)" + std::string(300'000, '[') + std::string(300'000, ']') + "}";
+    for (const std::string& file :
+         {store_of(token, USER_TYPE_ADULT), std::string(), unscrambled("[1]"), unscrambled(bottomless),
+          unscrambled(store_of(token + "a", USER_TYPE_ADULT)),
+          unscrambled(store_of(token, USER_TYPE_UNKNOWN))}) {
         game.folder.write("aak.dat", file);
         start();
         EXPECT_THAT(notice(), HasSubstr("未实名账号"));

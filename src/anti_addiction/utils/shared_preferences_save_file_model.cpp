@@ -1,6 +1,10 @@
 #include "anti_addiction/utils/shared_preferences_save_file_model.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
+
+#include "anti_addiction/utils/json_parser.h"
 
 namespace com::tarvok::nbaddiction::utils {
 namespace {
@@ -29,7 +33,12 @@ Json write_items(const Items<T>& items) {
 }  // namespace
 
 SharedPreferencesSaveFileModel SharedPreferencesSaveFileModel::fromJson(const std::string& text) {
-    const Json model = Json::parse(text);
+    // Copying a value recurses, so a file could otherwise use up the stack.
+    const auto bound_depth = [](int depth, Json::parse_event_t /*event*/, Json& /*parsed*/) {
+        if (depth > JSONParser::most_depth) throw std::invalid_argument("it is nested too deeply");
+        return true;
+    };
+    const Json model = Json::parse(text, bound_depth);
     return {read_items<std::string>(model, "StringData"), read_items<int>(model, "IntData"),
             read_items<float>(model, "FloatData"), read_items<bool>(model, "BoolData")};
 }
