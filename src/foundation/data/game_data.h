@@ -112,6 +112,7 @@ struct Game_Data {
     static constexpr int Ad_Eigyou = 7;
     /// The highest level of a sushi, a fish or a guest.
     static constexpr int top_level = 4;
+    static constexpr int egg = 0;  ///< The one sushi that needs no fish.
 
     /// The day that earns a stamp, within the tables or past them. The next day is `day(My_Stamp + 1)`.
     static constexpr const balance::Day& day(int stamp) {

@@ -18,7 +18,7 @@ constexpr Vec2 yatai_tab{-58, 161};
 constexpr Vec2 hune_tab{58, 161};
 constexpr Vec2 tab_size{108, 30};
 constexpr Vec2 showcase{0, 72};
-constexpr std::array<float, 2> column_x{27, 92};
+constexpr std::array<float, 2> column_x{22, 91};
 
 Object& add_tab(Object& parent, std::string name, bool chosen, const std::string& key, Vec2 place) {
     Object& tab = kit::image(parent, chosen ? "Tab_On" : "Tab_Off", place, tab_size).object();
@@ -73,8 +73,9 @@ private:
         Object& row = kit::image(object, "Cell", {0, y}, {240, 31}).object();
         row.name = key;
         kit::image(row, icon, {-103, 0}, {24, 24});
-        kit::label(row, key, {-44, 0}, {88, 16}, kit::dark(11, engine::Align::left));
-        parts.yajiObj.emplace_back(kit::image(row, "Arrow", {59.5F, 0}, {13, 13}).object());
+        kit::label(row, key, {-45, 0}, {86, 16}, kit::dark(11, engine::Align::left));
+        parts.yajiObj.emplace_back(
+            kit::image(row, "Arrow", {(column_x[0] + column_x[1]) / 2, 0}, {13, 13}).object());
         return row;
     }
 };

@@ -33,7 +33,8 @@ Text& add_row(Object& body, std::string name, float y, std::string_view icon, co
 }  // namespace
 
 std::string day_name(int stamp) {
-    return stamp == 0 ? localized("Hajime") : std::to_string(stamp) + localized("Day");
+    if (stamp == 0) return localized("Hajime");
+    return std::to_string(stamp) + localized(stamp == 1 ? "Day_One" : "Day");
 }
 
 void TargetCard::show(int stamp, std::string customers) const {

@@ -57,7 +57,7 @@ void Menu_Page_Gloop::list_unlocked_sushi() {
 }
 
 std::vector<int> Menu_Page_Gloop::starting_selection() {
-    if (is_first_day()) return {0};
+    if (is_first_day()) return {Game_Data::egg};
     SaveData& record = SaveData::Instance();
     std::vector<int>& last_menu = record.Menyu_Chk;
     std::erase_if(last_menu, [this](int id) { return !contains(_hai_ok, Get_sushi_hai(id)); });

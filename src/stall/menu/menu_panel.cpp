@@ -51,7 +51,7 @@ void build_cell(Object& cell, Ref<Menu_Page_Gloop> menu) {
     auto& page = cell.add<Menu_Page_Pre>({
         .menu_Page_Gloop = menu,
         .haikei_ng = kit::image(cell, "Cell_Off", {}, cell.size).object(),
-        .text_name = kit::text(cell, "Name", {0, 28}, {74, 14}, kit::dark(10)),
+        .text_name = kit::text(cell, "Name", {0, 28}, {71, 14}, kit::dark(10)),
         .sushi_image = kit::image(cell, "", {0, 8}, {44, 32}),
         .star_gloop = kit::stars(cell, {0, -14}, 11),
         .nedan = kit::text(cell, "Price", {-10, -28}, {24, 13}, kit::dark(10, Align::left)),
@@ -88,7 +88,7 @@ Menu_Page_Gloop& build_list(Object& body, std::function<void()> screen_change_op
                           [menu](Object& cell) { build_cell(cell, menu); }),
         .screen_change_open = std::move(screen_change_open),
         .serect_Sushi = build_plates(body, menu),
-        .text_start_btn = kit::text(start, "Text", {13, 1}, {138, 24}, kit::light(17)),
+        .text_start_btn = kit::text(start, "Text", {16, 1}, {132, 24}, kit::light(17)),
         .image_start_btn = {kit::image(start, "Icon_Open", {-70, 1}, {28, 28})},
         .start_btn_face = face,
     });

@@ -9,7 +9,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr int egg = 0;
 constexpr int egg_pieces = 30;
 constexpr int ordinary_customer = -1;
 
@@ -25,7 +24,7 @@ std::vector<int> guests_drawn_by(const std::vector<int>& menu) {
 }  // namespace
 
 int pieces_in_stock(const SaveData& record, int sushi) {
-    if (sushi == egg) return egg_pieces;
+    if (sushi == Game_Data::egg) return egg_pieces;
     const int slices_per_piece = Game_Data::Sushi_Sakana_Cnt.at(sushi).at(record.Sushi_Lv[sushi]);
     return slices_per_piece > 0 ? record.Kirimi_Cnt[sushi] / slices_per_piece : 0;
 }

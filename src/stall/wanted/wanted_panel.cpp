@@ -1,5 +1,7 @@
 #include "stall/wanted/wanted_panel.h"
 
+#include <algorithm>
+
 #include "foundation/data/game_data.h"
 #include "foundation/ui/centred_rows.h"
 #include "foundation/ui/kit.h"
@@ -14,6 +16,14 @@ using engine::call;
 using engine::Object;
 using engine::Ref;
 using engine::Vec2;
+
+/// Enlarges the wanted sushi of a guest who wants few enough to leave room for it.
+class FillsItsRow : public engine::Component {
+    void late_update() override {
+        const auto shown = std::ranges::count_if(object().children(), &Object::active_self);
+        object().scale = Vec2{1, 1} * (shown <= 3 ? 4.0F / 3 : 1);
+    }
+};
 
 engine::Image& silhouette(Object& parent, Vec2 place, Vec2 size) {
     engine::Image& image = kit::image(parent, "", place, size);
@@ -47,6 +57,7 @@ Btn_Sushi& build_slot(Object& slot, Ref<Sushi_Hinto> hint) {
 std::vector<Ref<Btn_Sushi>> build_wanted_sushi(Object& parent, Vec2 place, Ref<Sushi_Hinto> hint) {
     Object& group = parent.add_child("Sushi_Gloop", place);
     group.add<CentredRows>(4, Vec2{43, 47});
+    group.add<FillsItsRow>();
     std::vector<Ref<Btn_Sushi>> slots;
     for (size_t i = 0; i < longest(Game_Data::SP_Gest_Sushi); ++i)
         slots.emplace_back(build_slot(group.add_child("Btn_Sushi_" + std::to_string(i), {}, {42, 45}), hint));

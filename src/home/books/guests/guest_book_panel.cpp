@@ -19,7 +19,7 @@ void build_guest_cell(Object& cell, Ref<Kyaku_List_Manager> manager) {
     auto& page = cell.add<Kyaku_List_Page_Pre>({
         .kyaku_List_Manager = manager,
         .kyakuImage = kit::image(cell, "", {-30, 0}, {55, 62}),
-        .text_name = kit::text(cell, "Name", {28, 0}, {54, 48}, kit::dark(11)),
+        .text_name = kit::text(cell, "Name", {28, 0}, {57, 48}, kit::dark(11)),
         .newObj = kit::badge(cell, {44, 28}),
     });
     cell.add<engine::Button>(call(page, &Kyaku_List_Page_Pre::Btn_Ok));

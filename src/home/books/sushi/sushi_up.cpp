@@ -18,7 +18,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr int egg = 0;
 constexpr int all_sushi_notice = 102;
 
 bool all_sushi_at_top_level(const SaveData& record) {
@@ -69,9 +68,9 @@ void Sushi_Up::show_levels(int lv) const {
 
 void Sushi_Up::show_stock(int lv) const {
     const Stock& stock = _wiring.stock;
-    stock.obj->set_active(_hai != egg);
-    stock.endless->set_active(_hai == egg);
-    if (_hai == egg) return;
+    stock.obj->set_active(_hai != Game_Data::egg);
+    stock.endless->set_active(_hai == Game_Data::egg);
+    if (_hai == Game_Data::egg) return;
     const int slices = SaveData::Instance().Kirimi_Cnt[_hai];
     stock.text_neta_syoji_cnt->set_text(fmt::format("×{}", slices));
     stock.text_sushi_syoji_cnt->set_text(fmt::format("×{}", slices / Game_Data::Sushi_Sakana_Cnt[_hai][lv]));
