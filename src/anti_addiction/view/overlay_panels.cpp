@@ -144,8 +144,9 @@ PopCountTimeTipView& add_tip_banner(Object& canvas) {
 
 AAKRoot& build_overlay(Object& root) {
     root.add<engine::Canvas>(canvas_order);
-    Object& plate = add_picture(root, "CountDown", "Pill", {156, 19}, {0, 218});
-    add_picture(plate, "Clock", "Icon_Clock", {15, 15}, {-65, 0});
+    // At the very foot, where it hides nothing that the player has to read in order to play.
+    Object& plate = add_picture(root, "CountDown", "Pill", {156, 16}, {0, -248});
+    add_picture(plate, "Clock", "Icon_Clock", {12, 12}, {-65, 0});
     auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {128, 16}, {7, 0});
     plate.hide();
     auto& banner = add_tip_banner(root);
