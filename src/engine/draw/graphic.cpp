@@ -103,7 +103,8 @@ void Gradient::draw(Painter& painter, const View& view) const {
 }
 
 void Line::draw(Painter& painter, const View& view) const {
-    const float thickness = std::max(1.0F, width * view.to_screen.x_axis.length());
+    // Whole pixels, or a slanting line would thin out and thicken along its length.
+    const float thickness = std::max(1.0F, std::round(width * view.to_screen.x_axis.length()));
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = view.to_screen(points[i - 1]);
         const Vec2 step = view.to_screen(points[i]) - from;
