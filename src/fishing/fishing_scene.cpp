@@ -1,10 +1,10 @@
 #include "fishing/fishing_scene.h"
 
 #include "fishing/departure/sakana_serect.h"
-#include "fishing/pictures.h"
 #include "fishing/result/result_panel.h"
 #include "fishing/sea/sea_scene.h"
 #include "fishing/trip/quitting.h"
+#include "foundation/data/pictures.h"
 #include "foundation/ui/kit.h"
 
 namespace fishing {

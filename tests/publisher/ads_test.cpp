@@ -118,14 +118,8 @@ TEST_F(Ads, TheBackKeyClosesTheAdAndNotTheGame) {
 }
 
 TEST_F(Ads, WithoutAVideoTheCallerIsToldAtOnceAndMoreAreAskedFor) {
-    struct SoldOut : NimbraNBADSDKAndroid {
-        bool IsVideoAdAvaliable() override { return false; }
-        void RequestReward() override { ++requests; }
-        int requests = 0;
-    };
     Screen& screen = start();
-    NimbraAdMgr::Instance().GetRewardPlugin().remove();
-    const auto& plugin = NimbraAdMgr::Instance().object().add<SoldOut>();
+    const auto& plugin = support::sell_out_videos();
 
     EXPECT_FALSE(AdMobManager::find()->Get_Reword_chk());
     screen.ask_for_video();

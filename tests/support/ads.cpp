@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/stand_in/analytics.h"
+#include "publisher/ads/nimbra_ad_mgr.h"
 
 namespace support {
 namespace {
@@ -35,6 +36,12 @@ void close_ad(TestGame& game) {
 
 void watch_ad(TestGame& game) {
     leave_ad_by(game, "Video_Ad/Btn_Ad_Back");
+}
+
+const SoldOut& sell_out_videos() {
+    auto& plugins = publisher::NimbraAdMgr::Instance();
+    plugins.GetRewardPlugin().remove();
+    return plugins.object().add<SoldOut>();
 }
 
 std::vector<std::string> analytics_calls(const TestGame& game) {

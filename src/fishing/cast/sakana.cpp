@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
-#include "fishing/pictures.h"
+#include "foundation/data/pictures.h"
 
 namespace fishing {
 namespace {
@@ -43,7 +43,8 @@ void Sakana::Syoki_Set(int sakana, bool tenmetu) {
     _animator->set_bool("Move", true);
     head(random::integer(0, 2) == 1);
 
-    const Vec2 body = fish_picture(sakana)->native_size() * body_share / engine::canvas_units_per_world_unit;
+    const Vec2 body =
+        foundation::fish_picture(sakana)->native_size() * body_share / engine::canvas_units_per_world_unit;
     _mouth = body.x / 2;
     _collider2D->shape = engine::Collider::box(body);
     _collider2D->enabled = true;

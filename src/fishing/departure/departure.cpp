@@ -14,7 +14,9 @@ namespace fishing {
 using namespace foundation;
 
 void GreyingButton::set_live(bool live) const {
-    face->color = label->color = live ? engine::white : kit::greyed;
+    face->color = live ? engine::white : kit::greyed;
+    // Paler than the face, because it says why the button cannot be used.
+    label->color = engine::mix(face->color, engine::white, 0.6F);
 }
 
 void GreyingButton::show(std::string_view label_key, bool live) const {

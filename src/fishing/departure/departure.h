@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/text.h"
-#include "fishing/pictures.h"
+#include "fishing/departure/show_fish.h"
 
 /// What the ordinary departure and the target-fish service have in common.
 namespace fishing {

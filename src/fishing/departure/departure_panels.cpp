@@ -19,7 +19,7 @@ constexpr float cell_haba = 106;
 engine::Image& add_fish_window(Object& cell) {
     Object& window = cell.add_child("Window", {}, cell.size - Vec2{4, 4});
     window.add<engine::Clip>();
-    return kit::image(window, "");
+    return window.add_child("Sakana").add<engine::Image>();
 }
 
 GreyingButton add_greying_button(Object& parent, std::string name, Vec2 place, Vec2 size,

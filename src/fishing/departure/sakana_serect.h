@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fishing/pictures.h"
+#include "fishing/departure/show_fish.h"
 #include "foundation/data/game_data.h"
 
 namespace fishing {

@@ -38,7 +38,7 @@ private:
     void Message_Syoki_Set(int sakana) override;
 
     Wiring _wiring;
-    int _sakana = uncaught;
+    int _sakana = foundation::uncaught;
 };
 
 }  // namespace fishing

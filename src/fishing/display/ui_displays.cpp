@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "fishing/pictures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/save/save_data.h"
 #include "foundation/ui/animation_tween.h"
 

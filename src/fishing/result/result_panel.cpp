@@ -20,8 +20,9 @@ Turi_Result_Gloop& build_card(Object& panel) {
     Object& card = panel.add_child("Card", {0, -72});
     Object& body = kit::image(card, "Panel", {}, {208, 188}).object();
     kit::image(body, "Burst", {0, 26}, {124, 124}).color = kit::gold.with_alpha(0.6F);
-    engine::Image& fish = kit::image(body, "", {0, 26});
+    engine::Image& fish = kit::image(body, "", {0, 24});
     fish.object().name = "Sakana";
+    fish.object().scale = {1.2F, 1.2F};
 
     Object& badge = kit::image(body, "Badge", {72, -28}, {40, 22}).object();
     engine::TextStyle label = kit::outlined(20);

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "fishing/pictures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/animation_tween.h"
 
@@ -44,7 +44,7 @@ void Turi_Result_Gloop::show_slices(const Booked& booked) {
         slot.kirimi_obj->set_active(i < sushi.size());
         if (i >= sushi.size()) continue;
         slot.kirimi_obj->position.x = (static_cast<float>(i) - middle) * _slot_pitch;
-        slot.kirimi_image->sprite = engine::sprite("Sprite/Kirimi_One", std::to_string(sushi[i]));
+        slot.kirimi_image->sprite = slice_picture(sushi[i]);
         slot.text_kirimi->set_text(fmt::format("×{}", Game_Data::Sushi_Kirimi[sushi[i]][booked.lv]));
     }
 }

@@ -33,7 +33,7 @@ constexpr std::array<Hold, 7> holds{{{-5, 50, 12, 70},
                                      {-2, 62, 20, 102},
                                      {-2, 66, 22, 110},
                                      {-2, 68, 24, 120}}};
-constexpr Hold extra_hold{-28, 28, 10, 120};
+constexpr Hold extra_hold{-28, 28, 10, 104};
 constexpr float angler_x = -18;
 
 void sway(Object& object, Vec2 by, float seconds) {
@@ -82,14 +82,16 @@ Object& build_passing_bubbles(Object& root) {
 Sakana_Get_Gloop::Drop build_hold(Object& boat, const Hold& hold) {
     constexpr float thickness = 32;
     constexpr float height = 256;
-    constexpr float drop_margin = 14;
+    constexpr float drop_margin = 10;
+    // A fish's picture reaches well beyond the part of it that is solid.
+    const float floor = hold.floor + 2.5F;
     Object& box = boat.add_child("Hako");
     const auto add_wall = [&](Vec2 from, Vec2 to) {
         box.add<Collider>(Collider::box((to - from) * unit, (from + to) / 2 * unit));
     };
-    add_wall({hold.left - thickness, hold.floor - thickness}, {hold.right + thickness, hold.floor});
-    add_wall({hold.left - thickness, hold.floor}, {hold.left, height});
-    add_wall({hold.right, hold.floor}, {hold.right + thickness, height});
+    add_wall({hold.left - thickness, floor - thickness}, {hold.right + thickness, floor});
+    add_wall({hold.left - thickness, floor}, {hold.left, height});
+    add_wall({hold.right, floor}, {hold.right + thickness, height});
     box.add<engine::Body>(engine::Body::Kind::fixed);
     return {(hold.left + drop_margin) * unit, (hold.right - drop_margin) * unit, hold.drop * unit};
 }

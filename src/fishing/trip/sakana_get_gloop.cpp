@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
-#include "fishing/pictures.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/save/save_data.h"
 
 namespace fishing {
@@ -18,8 +18,9 @@ using engine::Vec2;
 namespace random = engine::random;
 
 constexpr int bluefin_tuna = 19;
-/// The share of a picture that is solid. Fish lie over one another, or a full boat would carry a tower.
-constexpr Vec2 solid_share{0.42F, 0.26F};
+/// In world units, and the same for every species: fish lie over one another, or a full boat would carry a
+/// tower.
+constexpr Vec2 solid_core{0.36F, 0.12F};
 
 Body& make_fish(engine::Object& fish, int nam, bool tenmetu) {
     const float scale = nam == bluefin_tuna ? 0.3F : 0.5F;
@@ -28,8 +29,7 @@ Body& make_fish(engine::Object& fish, int nam, bool tenmetu) {
     auto& picture = fish.add<engine::SpriteRenderer>(fish_picture(nam));
     picture.flip_x = random::integer(0, 2) == 1;
     fish.add<Sakana_Hune_Pre>().Syoki_Set(tenmetu);
-    fish.add<engine::Collider>(engine::Collider::box(picture.sprite->native_size() * solid_share /
-                                                     engine::canvas_units_per_world_unit));
+    fish.add<engine::Collider>(engine::Collider::box(solid_core / scale));
     return fish.add<Body>(Body::Kind::dynamic);
 }
 

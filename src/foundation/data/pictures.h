@@ -16,8 +16,16 @@ inline engine::Sprite slice_picture(int sushi) {
     return engine::sprite("Sprite/Kirimi_One", std::to_string(sushi));
 }
 
+/// In place of a fish's id, for one that was never caught. Its picture is a silhouette.
+inline constexpr int uncaught = -1;
+
 inline engine::Sprite fish_picture(int fish_id) {
-    return engine::sprite("Sprite/Sakana", "Sakana_" + std::to_string(fish_id) + "_0");
+    return engine::sprite("Sprite/Sakana",
+                          "Sakana_" + (fish_id == uncaught ? "null" : std::to_string(fish_id) + "_0"));
+}
+
+inline engine::Sprite sinker_picture(int sinker) {
+    return engine::sprite("Sprite/Sakana", "Omori_" + std::to_string(sinker));
 }
 
 /// By the guest's number; a guest not yet met is a blank.

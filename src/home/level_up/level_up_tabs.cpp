@@ -4,6 +4,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/ui/animation_tween.h"
 #include "home/main/main_manager.h"
 #include "home/main/my_money_manager.h"
@@ -75,7 +76,7 @@ engine::Sprite Lv_Hune::picture(int level) const {
 }
 
 void Lv_Hune::fill_column(size_t column, int level) {
-    _wiring.omoriImage[column]->sprite = engine::sprite("Sprite/Sakana", fmt::format("Omori_{}", level));
+    _wiring.omoriImage[column]->sprite = sinker_picture(level);
     _wiring.text_sindo[column]->set_text(fmt::format("〜{}m", Game_Data::Sakana_Sindo.at(level)));
     _wiring.text_omosa[column]->set_text(std::to_string(Game_Data::Hune_Omosa_Lv.at(level)));
 }

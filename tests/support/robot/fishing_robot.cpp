@@ -73,8 +73,12 @@ private:
             float worth = -std::abs(x - hook.centre.x) / _unit / 100;
             for (const Seen* fish : near) {
                 const float gap = std::abs(x - fish->centre.x);
-                if (wants(*fish) && gap < fish->size.x / 4) worth += 1;
-                if (!wants(*fish) && gap < fish->size.x / 2 + hook_margin * _unit) worth -= 10;
+                if (wants(*fish)) {
+                    worth += gap < fish->size.x / 4 ? 1 : 0;
+                } else {
+                    // By degrees, so that a wall of fish is passed at its widest gap.
+                    worth -= 10 * std::max(0.0F, (fish->size.x / 2 - gap) / _unit + hook_margin);
+                }
             }
             if (worth > best_worth) std::tie(best, best_worth) = std::pair(x, worth);
         }

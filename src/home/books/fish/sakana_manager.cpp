@@ -47,9 +47,8 @@ void Sakana_Page_Pre::Message_Syoki_Set(int hai) {
 void Sakana_Page_Pre::Refresh() {
     const SaveData& record = SaveData::Instance();
     _lv = record.Sakana_Lv[_hai];
-    _wiring.face.show(
-        _lv == -1 ? engine::sprite("Sprite/Sakana/Sakana_null") : fish_picture(Game_Data::Sakana_List[_hai]),
-        _lv, record.Sakana_New[_hai]);
+    _wiring.face.show(fish_picture(_lv == -1 ? uncaught : Game_Data::Sakana_List[_hai]), _lv,
+                      record.Sakana_New[_hai]);
 }
 
 void Sakana_Page_Pre::Btn_Ok() {

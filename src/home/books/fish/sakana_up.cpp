@@ -45,7 +45,7 @@ void Sakana_Up::Syoki_Set(int hai) {
     _wiring.text_cnt->set_text(progress_text(id, lv, record.Sakana_Cnt[hai]));
 
     const int depth = Game_Data::Omori_List[id];
-    _wiring.omori_Image->sprite = engine::sprite("Sprite/Sakana", fmt::format("Omori_{}", depth));
+    _wiring.omori_Image->sprite = sinker_picture(depth);
     _wiring.text_sindo->set_text("〜" + thousands(Game_Data::Sakana_Sindo[depth]) + "m");
 
     const std::vector<int>& toppings = Game_Data::Sakana_Sushi_Get[id];

@@ -1,0 +1,86 @@
+#include "engine/time/clock.h"
+#include "fishing_game.h"
+
+namespace fishing {
+namespace {
+
+using engine::Vec2;
+using testing::Each;
+using testing::Field;
+using testing::SizeIs;
+
+class Cast : public FishingGame {
+protected:
+    static engine::Color water() { return engine::find_by_type<engine::Gradient>()->top; }
+    static Vec2 sinker() { return engine::find_by_name("Omori")->world_position(); }
+
+    void dive() {
+        game.tap("Btn_Tap");
+        game.wait_until([&] { return !sprites_at("Sakana_Put_Manager/Sakana").empty(); }, "the first fish");
+    }
+};
+
+TEST_F(Cast, RisesForFifteenSecondsADepthThroughChangingWater) {
+    saved.Hune_Lv = saved.Serect_Omori = 2;
+    start_at_sea();
+    const engine::Color surface = water();
+    dive();
+    // Out of every fish's reach, so that the depth runs out before the hooks do.
+    engine::find_by_type<Turibari>()->Collider_Set(false);
+    EXPECT_EQ(game.look().music, "Bgm_Umi");
+    EXPECT_NEAR(water().b, 0.6886792, 1e-4) << "the descent ends one colour below the trip's depth";
+    game.wait(17);
+    EXPECT_NEAR(water().b, 0.5188679, 1e-4);
+    game.wait(26);
+    EXPECT_THAT(sprites_at("Sakana_Put_Manager/Sakana"),
+                Each(Field(&platform::Seen::content, testing::ContainsRegex("Sakana_[1-4]_"))));
+    EXPECT_FALSE(game.shows_sprite("Sky"));
+
+    game.wait_for_control("Btn_Tap", 6);
+    EXPECT_EQ(water(), surface);
+    EXPECT_EQ(game.look().music, "Bgm_Namiuti");
+    EXPECT_THAT(trip().sakana_get, testing::IsEmpty());
+}
+
+TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
+    start_at_sea();
+    game.driver().move({0, 600});
+    EXPECT_NEAR(sinker().x, 0.44, 0.01) << "no steering at the surface";
+    dive();
+    for (const auto& [pixel, x] : {std::pair{0.0F, -4.0F}, {352.0F, 1.0F}, {576.0F, 4.0F}}) {
+        game.driver().move({pixel, 900});
+        EXPECT_NEAR(sinker().x, x, 0.01);
+        const auto& line = engine::find_by_type<engine::Line>()->points;
+        EXPECT_GT(line.front().y, 8);
+        EXPECT_LT(engine::distance(line.back(), sinker()), 0.4);
+    }
+}
+
+TEST_F(Cast, EndsWithItsLastHookAndCanBeSteeredToOneSpecies) {
+    constexpr int sardine = 2;
+    saved.Hune_Lv = 1;
+    start_at_sea();
+    const double began = engine::game_time();
+    robot::cast(game);
+    EXPECT_THAT(trip().sakana_get, SizeIs(4));
+    EXPECT_LT(engine::game_time() - began, 20) << "a cast that runs its course takes 24 s";
+
+    robot::cast(game, {.wanted = {sardine}});
+    const std::vector second(trip().sakana_get.begin() + 4, trip().sakana_get.end());
+    EXPECT_THAT(second, testing::AllOf(SizeIs(4), Each(Field(&Catch::sakana, sardine))));
+}
+
+TEST_F(Cast, BegunUnderTheStartCaptionIsTheOnlyOne) {
+    start_at_sea();
+    const Vec2 button = game.control("Btn_Tap").centre;
+    for (int i = 0; i < 30; ++i) {
+        game.driver().tap(button);
+        game.wait(0.1);
+        ASSERT_FALSE(game.has_control("Btn_Tap"));
+    }
+    manager().Btn_Tap();
+    EXPECT_EQ(trip().tairyoku_cnt, 4);
+}
+
+}  // namespace
+}  // namespace fishing

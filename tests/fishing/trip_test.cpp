@@ -1,0 +1,254 @@
+#include <map>
+
+#include "engine/services/audio.h"
+#include "fishing_game.h"
+
+namespace fishing {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class WholeTrip : public FishingGame {
+protected:
+    /// The file must be `before` with those fish booked, each species at level 0 or newly raised to 1.
+    void expect_booked(const SaveData& before, const std::vector<Catch>& fishes) {
+        std::vector<int> slices = before.Kirimi_Cnt;
+        std::map<int, int> caught;
+        for (const auto [id, rare] : fishes) {
+            const int level = ++caught[id] >= Game_Data::Sakana_Lv_Cnt[id][0] ? 1 : 0;
+            for (const int sushi : Game_Data::Sakana_Sushi_Get[id]) {
+                slices[sushi] += Game_Data::Sushi_Kirimi[sushi][level] * (rare ? 3 : 1);
+            }
+        }
+        const SaveData after = game.record_in_file();
+        EXPECT_EQ(after.Kirimi_Cnt, slices);
+        for (const int id : Game_Data::Sakana_List) {
+            const int needed = Game_Data::Sakana_Lv_Cnt[id][0];
+            const int count = caught[id];
+            EXPECT_EQ(after.Sakana_Lv[Game_Data::fish_position(id)], count == 0        ? -1
+                                                                     : count >= needed ? 1
+                                                                                       : 0)
+                << id;
+            EXPECT_EQ(after.Sakana_Cnt[Game_Data::fish_position(id)],
+                      count >= needed ? count - needed : count)
+                << id;
+        }
+        for (size_t sushi = 1; sushi < slices.size(); ++sushi) {
+            EXPECT_EQ(after.Sushi_Lv[sushi], slices[sushi] > 0 ? 0 : -1) << sushi;
+        }
+    }
+};
+
+TEST_F(WholeTrip, AtTheShallowestAndTheDeepestSinkerBooksWhatWasCaught) {
+    for (const int depth : {0, 6}) {
+        SCOPED_TRACE(depth);
+        saved.Hune_Lv = depth;
+        start_at_home();
+        robot::depart(game, depth);
+        robot::cast_while_possible(game);
+        const std::vector<Catch> fishes = trip().sakana_get;
+        EXPECT_THAT(fishes, SizeIs(5 * Game_Data::Turibari_Max[depth]));
+        for (const Catch fish : fishes) EXPECT_EQ(Game_Data::Omori_List[fish.sakana], depth);
+        EXPECT_TRUE(game.shows_sprite("Happy_0") || game.shows_sprite("Happy_1"));
+
+        robot::fish_until_home(game);
+        expect_booked(saved, fishes);
+        EXPECT_EQ(game.record().My_Money, saved.My_Money - Game_Data::Price_Omori[depth]);
+        EXPECT_TRUE(game.has_control("Btn_Turi"));
+    }
+}
+
+TEST_F(WholeTrip, WithoutACatchEndsWhenTheStaminaDoes) {
+    saved.My_Stamp = 2;
+    start_at_sea();
+    EXPECT_FALSE(game.has_control("Btn_Exit")) << "a beginner cannot cut a trip short";
+    robot::cast_while_possible(game, {.catch_nothing = true});
+    EXPECT_THAT(trip().sakana_get, IsEmpty());
+    EXPECT_THAT(sprites_at("Onigiri_On"), Each(Field(&platform::Seen::content, "Sprite/UI/Onigiri_Off")));
+    EXPECT_TRUE(game.shows_sprite("Sad_0"));
+    leave_result_alone();
+}
+
+TEST_F(WholeTrip, KeepsItsCatchAboardEveryBoat) {
+    for (int boat = 0; boat <= Game_Data::Hune_Lv_Max; ++boat) {
+        SCOPED_TRACE(boat);
+        saved.Hune_Lv = boat;
+        start_at_sea();
+        manager().grant(Offer::boat);
+        // As many as the lightest fish would make, in all the shapes that the boat can reach.
+        size_t dropped = 0;
+        for (const bool extra : {false, true}) {
+            const int capacity = (extra ? Game_Data::Tuika_Omosa_Lv : Game_Data::Hune_Omosa_Lv)[boat];
+            for (int i = 0; i < capacity / 10; ++i, ++dropped) {
+                engine::find_by_type<Sakana_Get_Gloop>()->Sakana_Get(
+                    Game_Data::Sakana_List[i % (4 * boat + 4)], extra, false);
+                game.wait(0.5);
+            }
+        }
+        // The boats slide away with their piles, and come back.
+        robot::cast(game);
+        game.wait(1);
+
+        size_t aboard = 0;
+        for (const auto& [hull_name, pile] :
+             {std::pair{"Hune_" + std::to_string(boat), "Hune_Gloop/Sakana_Hune"},
+              {"Hune_Tuika", "Kobune_Gloop/Sakana_Hune"}}) {
+            const platform::Seen hull = sprites_at(hull_name).at(0);
+            const float keel = hull.centre.y + hull.size.y / 2;
+            for (const auto& fish : sprites_at(pile)) {
+                EXPECT_LT(std::abs(fish.centre.x - hull.centre.x), hull.size.x / 2);
+                EXPECT_THAT(keel - fish.centre.y, testing::AllOf(testing::Gt(40), testing::Lt(260)))
+                    << "pixels";
+                ++aboard;
+            }
+        }
+        EXPECT_EQ(aboard, dropped + trip().sakana_get.size());
+    }
+}
+
+class Offers : public FishingGame {
+protected:
+    Offers() { saved = support::complete_record(); }
+
+    void reach(Offer offer) {
+        // Four casts of top-level fish fill the largest boat, and five of small ones leave room in the
+        // smallest.
+        saved.Hune_Lv = offer == Offer::boat ? 6 : 0;
+        std::ranges::fill(saved.Sakana_Lv, offer == Offer::boat ? 4 : 0);
+        start_at_sea();
+        robot::cast_while_possible(game,
+                                   {.wanted = offer == Offer::boat ? std::vector<int>{} : std::vector{2, 3}});
+        ASSERT_TRUE(says(offer == Offer::boat ? "Ad_Tuika" : "Ad_onigiri"));
+    }
+};
+
+TEST_F(Offers, BothCanBeTakenInOneTripButEachOnlyOnce) {
+    reach(Offer::boat);
+    const int on_the_boat = trip().omosa_cnt;
+    game.tap("Btn_1");
+    support::watch_ad(game);
+    EXPECT_TRUE(says("Ad_Get_hune"));
+    game.tap("Btn_0");
+    EXPECT_EQ(game.text_of("Omosa_Tuika/Text"), "×0/550");
+
+    robot::cast_while_possible(game);
+    ASSERT_TRUE(says("Ad_onigiri"));
+    game.tap("Btn_1");
+    support::close_ad(game);
+    game.tap("Btn_0");
+    EXPECT_EQ(trip().tairyoku_cnt, 2);
+
+    robot::cast_while_possible(game);
+    EXPECT_TRUE(at_result());
+    EXPECT_THAT(trip().sakana_get, SizeIs(7 * 9));
+    EXPECT_EQ(trip().omosa_cnt, on_the_boat);
+    const auto calls = support::analytics_calls(game);
+    EXPECT_THAT(calls, Contains(R"(customEvent ["AD_Serect","Omosa",true])"));
+    EXPECT_THAT(calls, Contains(R"(customEvent ["AD_Serect","Onigiri",true])"));
+}
+
+TEST_F(Offers, ThatComeToNothingEndTheTripWithItsCatch) {
+    enum class Way { declined, video_failed, video_missing };
+    for (const Offer offer : {Offer::boat, Offer::stamina}) {
+        for (const Way way : {Way::declined, Way::video_failed, Way::video_missing}) {
+            SCOPED_TRACE(testing::Message()
+                         << "offer " << static_cast<int>(offer) << ", way " << static_cast<int>(way));
+            reach(offer);
+            if (way == Way::video_failed) support::fail_next_ad();
+            if (way == Way::video_missing) support::sell_out_videos();
+            game.tap(way == Way::declined ? "Btn_0" : "Btn_1");
+            game.wait(0.5);
+            EXPECT_TRUE(at_result());
+            EXPECT_NE(game.record_in_file().Kirimi_Cnt, saved.Kirimi_Cnt);
+        }
+    }
+}
+
+TEST_F(Offers, AreNotMadeWithoutAVideo) {
+    start_at_sea();
+    support::sell_out_videos();
+    robot::cast_while_possible(game);
+    EXPECT_TRUE(at_result());
+    EXPECT_GT(trip().tairyoku_cnt, 0);
+}
+
+TEST_F(Offers, DoNotBringBackTheCastButtonOnceTheTripIsQuit) {
+    reach(Offer::stamina);
+    game.tap("Btn_1");
+    support::close_ad(game);
+    game.tap("Btn_0");
+    game.tap("Top/Btn_Exit");
+    game.tap("Btn_0");
+    game.wait(1.5);
+    EXPECT_TRUE(at_result());
+    EXPECT_FALSE(game.has_control("Btn_Tap"));
+}
+
+class Leaving : public FishingGame {};
+
+TEST_F(Leaving, ByTheQuitButtonIsFinalWhereverTheCastHasGot) {
+    // The button can be pressed in a cast's first second, and its question answered at any time after that.
+    for (const double hesitation : {0.0, 1.5, 2.5, 3.3, 6.0}) {
+        SCOPED_TRACE(hesitation);
+        start_at_sea();
+        robot::cast(game);
+        game.tap("Btn_Tap");
+        game.tap("Top/Btn_Exit");
+        game.wait(hesitation);
+        game.tap("Btn_0");
+        game.wait(1.2);
+        EXPECT_EQ(sprites_at("Sky").at(0).centre.x, 288);
+        EXPECT_NEAR(sprites_at("Sky").at(0).centre.y, 194, 1);
+        EXPECT_THAT(sprites_at("Sakana_Put_Manager/Sakana"), IsEmpty());
+        EXPECT_THAT(game.look().controls,
+                    testing::ElementsAre(Field(&platform::Seen::path, "Canvas/Result/Btn_Exit")));
+
+        engine::take_heard_sounds();
+        manager().Tutorial_Result_Start();
+        EXPECT_THAT(engine::take_heard_sounds(), IsEmpty());
+        leave_result_alone();
+        EXPECT_EQ(fish_counted(game.record_in_file()), 3);
+    }
+}
+
+TEST_F(Leaving, TheApplicationKeepsTheFishUnloadedButNotThoseOnTheHooks) {
+    saved.Hune_Lv = 3;
+    start_at_sea();
+    robot::cast(game);
+    game.tap("Btn_Tap");
+    game.wait_until([&] { return !sprites_at("Turibari/Sakana").empty(); }, "a bite", 25);
+    game.driver().back();
+    ASSERT_TRUE(game.run().ended());
+    EXPECT_EQ(fish_counted(game.record_in_file()), 6);
+}
+
+TEST_F(Leaving, ForTheBackgroundSavesTheCatchAndNeverBooksItTwice) {
+    const auto visit_background = [&] {
+        game.run().to_background();
+        game.run().to_foreground();
+        return fish_counted(game.record_in_file());
+    };
+    start_at_sea();
+    robot::cast(game);
+    const SaveData in_memory = game.record();
+    EXPECT_EQ(visit_background(), 3);
+    EXPECT_EQ(visit_background(), 3);
+    EXPECT_EQ(game.record(), in_memory);
+
+    robot::cast(game);
+    game.tap("Top/Btn_Exit");
+    game.tap("Btn_1");
+    EXPECT_FALSE(at_result());
+    game.tap("Top/Btn_Exit");
+    game.tap("Btn_0");
+    EXPECT_EQ(visit_background(), 6);
+    game.quit();
+    EXPECT_EQ(fish_counted(game.record_in_file()), 6);
+}
+
+}  // namespace
+}  // namespace fishing
