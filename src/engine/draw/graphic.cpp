@@ -32,6 +32,32 @@ void draw_sliced(Painter& painter, const SpriteData& sprite, const Rect& screen,
     }
 }
 
+/// A stack of short upright pieces with soft edges, because a thin turned rectangle comes out ragged.
+void draw_stroke(Painter& painter, const Rect& clip, Vec2 from, Vec2 to, float thickness, Color color) {
+    constexpr int piece = 2;
+    // Worked out for a steep stroke; a flat one has its axes swapped on the way in and out.
+    const bool steep = std::abs(to.y - from.y) >= std::abs(to.x - from.x);
+    const auto turned = [steep](Vec2 point) { return steep ? point : Vec2{point.y, point.x}; };
+    from = turned(from);
+    to = turned(to);
+    if (from.y == to.y) return;
+    const float slope = (to.x - from.x) / (to.y - from.y);
+    const float half = thickness * std::hypot(1.0F, slope) / 2;
+    const auto first = std::lround(std::max(std::min(from.y, to.y), turned(clip.min).y));
+    const auto last = std::lround(std::min(std::max(from.y, to.y), turned(clip.max).y));
+    for (auto row = first; row < last; row += piece) {
+        const auto top = static_cast<float>(row);
+        const auto bottom = static_cast<float>(std::min(row + piece, last));
+        const float middle = from.x + ((top + bottom) / 2 - from.y) * slope;
+        for (auto column = std::lround(std::floor(middle - half)); static_cast<float>(column) < middle + half;
+             ++column) {
+            const auto x = static_cast<float>(column);
+            const float covered = std::min(x + 1, middle + half) - std::max(x, middle - half);
+            painter.fill({{turned({x, top}), turned({x + 1, bottom})}}, color.with_alpha(color.a * covered));
+        }
+    }
+}
+
 }  // namespace
 
 Placement View::place(const Rect& box) const {
@@ -103,14 +129,10 @@ void Gradient::draw(Painter& painter, const View& view) const {
 }
 
 void Line::draw(Painter& painter, const View& view) const {
-    // Whole pixels, or a slanting line would thin out and thicken along its length.
-    const float thickness = std::max(1.0F, std::round(width * view.to_screen.x_axis.length()));
+    const float thickness = std::max(1.0F, width * view.to_screen.x_axis.length());
     for (size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = view.to_screen(points[i - 1]);
-        const Vec2 step = view.to_screen(points[i]) - from;
-        painter.fill(
-            {Rect::around(from + step / 2, {step.length(), thickness}), degrees(std::atan2(step.y, step.x))},
-            color * view.tint);
+        draw_stroke(painter, view.clip, view.to_screen(points[i - 1]), view.to_screen(points[i]), thickness,
+                    color * view.tint);
     }
 }
 
