@@ -220,7 +220,12 @@ TEST_F(Leaving, TheApplicationKeepsTheFishUnloadedButNotThoseOnTheHooks) {
     start_at_sea();
     robot::cast(game);
     game.tap("Btn_Tap");
-    game.wait_until([&] { return !sprites_at("Turibari/Sakana").empty(); }, "a bite", 25);
+    const auto chase_until_a_bite = [&] {
+        const auto fishes = sprites_at("Sakana_Put_Manager/Sakana");
+        if (!fishes.empty()) game.driver().move(fishes.front().centre);
+        return !sprites_at("Turibari/Sakana").empty();
+    };
+    game.wait_until(chase_until_a_bite, "a bite");
     game.driver().back();
     ASSERT_TRUE(game.run().ended());
     EXPECT_EQ(fish_counted(game.record_in_file()), 6);
