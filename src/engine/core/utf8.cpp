@@ -1,7 +1,12 @@
 #include "engine/core/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+#include <iconv.h>
 
 namespace engine::utf8 {
 namespace {
@@ -49,6 +54,46 @@ std::string encode(std::u32string_view text) {
 
 int length(std::string_view text) {
     return static_cast<int>(decode(text).size());
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char c : text) {
+        if (c == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+std::string ascii_lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    }
+    return text;
+}
+
+std::string from_shift_jis(std::string bytes) {
+    // The variant that spreadsheets write, in which the backslash stays one.
+    iconv_t converter = iconv_open("UTF-8", "CP932");
+    if (reinterpret_cast<intptr_t>(converter) == -1)
+        throw std::runtime_error("this system cannot read Shift_JIS");
+    // No byte becomes more than three.
+    std::string text(bytes.size() * 3, '\0');
+    char* from = bytes.data();
+    char* to = text.data();
+    size_t unread = bytes.size();
+    size_t room = text.size();
+    while (iconv(converter, &from, &unread, &to, &room) == static_cast<size_t>(-1)) {
+        to = std::ranges::copy(std::string_view("\uFFFD"), to).out;
+        room -= 3;
+        ++from;
+        --unread;
+    }
+    iconv_close(converter);
+    return text.erase(text.size() - room);
 }
 
 }  // namespace engine::utf8

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/utf8.h"
 #include "engine/services/platform.h"
 
 namespace engine {
@@ -71,8 +72,7 @@ const std::string& setting(std::string_view name) {
 }
 
 bool open_url(const std::string& url) {
-    std::string lower = url;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = utf8::ascii_lower(url);
     const bool known =
         std::ranges::any_of(link_schemes, [&](auto scheme) { return lower.starts_with(scheme); });
     if (!known || std::ranges::any_of(url, [](unsigned char c) { return std::iscntrl(c) != 0; })) {
