@@ -1,6 +1,7 @@
 #include "app/boot_scene.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/debug/log_menu.h"
 #include "foundation/flow/data_manager.h"
 #include "foundation/flow/fade_in_out.h"
 #include "foundation/flow/loading_scene.h"
@@ -32,7 +33,9 @@ void add_publisher(engine::Object& root, foundation::AudioManager& audio) {
 void build_boot_scene(engine::Object& root, std::optional<int> forced_language) {
     using namespace foundation;
 
-    // First, so that the save record is ready for everyone else's start.
+    build_log_console(root);
+
+    // Before the others, so that the save record is ready for everyone else's start.
     root.add_child("Data_Manager").add<Data_Manager>({.remove_banner = [] {
         publisher::GameAdManager::Instance().RemoveBanner();
     }});

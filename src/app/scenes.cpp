@@ -2,6 +2,7 @@
 
 #include "engine/core/stage.h"
 #include "fishing/fishing_scene.h"
+#include "foundation/debug/debug_scenes.h"
 #include "foundation/flow/loading_scene.h"
 #include "foundation/title/title_scene.h"
 #include "home/ending/ending_scene.h"
@@ -20,10 +21,21 @@ engine::SceneBuilder with_tutorial(engine::SceneBuilder build) {
     };
 }
 
+void add_debug_scenes(engine::Stage& stage) {
+    using namespace foundation::debug;
+    stage.add_scene("Debug_Log", build_log_scene);
+    stage.add_scene("Debug_Collider", build_collider_scene);
+    stage.add_scene("Debug_Scroll", build_scroll_scene);
+    stage.add_scene("Debug_Camera", build_camera_scene);
+    stage.add_scene("Debug_Load", build_load_scene);
+    stage.add_scene("SampleScene", build_sample_scene);
+}
+
 }  // namespace
 
 void add_scenes() {
     engine::Stage& stage = engine::stage();
+    add_debug_scenes(stage);
     stage.add_scene("Loding", foundation::build_loading_scene);
     stage.add_scene("Title", foundation::build_title_scene);
     stage.add_scene("S_Serect", with_tutorial(home::build_home_scene));

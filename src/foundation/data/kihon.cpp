@@ -21,6 +21,10 @@ std::string Kihon::Package_Android() {
     return engine::setting("package_id");
 }
 
+std::string Kihon::Market() {
+    return "market://details?id=" + Package_Android();
+}
+
 std::string Kihon::ReviewAndroid() {
     return engine::setting("store_page") + Package_Android();
 }

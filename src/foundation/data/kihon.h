@@ -17,6 +17,8 @@ struct Kihon {
 
     static std::string TweetURL();
     static std::string Package_Android();
+    /// The game's page in the phone's store application.
+    static std::string Market();
     static std::string ReviewAndroid();
     static std::string MyGames();
     static std::string MyPrivacy();

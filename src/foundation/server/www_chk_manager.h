@@ -10,7 +10,7 @@ public:
     bool Get_chk() const { return _chk; }
 
 private:
-    void start() override { _chk = true; }
+    void start() override;
 
     bool _chk = false;
 };

@@ -1,7 +1,10 @@
 #include "foundation/title/title_scene.h"
 
 #include "engine/draw/animator.h"
+#include "foundation/cross_promotion/cross_promotion_panels.h"
 #include "foundation/language/localized.h"
+#include "foundation/server/news_panel.h"
+#include "foundation/server/version_chk_manager.h"
 #include "foundation/title/title_manager.h"
 #include "foundation/ui/kit.h"
 
@@ -56,6 +59,11 @@ void build_title_scene(Object& root) {
         .btn_qa = link("Btn_QA", "Title_QA", -98, &Title_Manager::Btn_QA),
         .btn_support = link("Btn_Support", "Title_Support", -16, &Title_Manager::Btn_Support),
     });
+
+    // Given the start button, the check would hide it; and nothing in the game begins the check.
+    root.add_child("VersionChk_Manager").add<VersionChk_Manager>(VersionChk_Manager::Wiring{});
+    build_news_panel(canvas, {-120, 232});
+    build_big_promotion_page(canvas);
 }
 
 }  // namespace foundation

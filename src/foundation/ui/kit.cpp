@@ -181,6 +181,14 @@ Object& scroll_bar(Object& parent, engine::ScrollView& view, Vec2 place) {
     return object;
 }
 
+ScrollingText& scrolling_text(Object& parent, Vec2 place, Vec2 size, TextStyle style) {
+    auto& view = parent.add_child("ScrollView", place, size).add<engine::ScrollView>();
+    Object& bar = scroll_bar(parent, view, place + Vec2{size.x / 2 + 4, 0});
+    style.align = Align::top_left;
+    style.least_size = style.size;
+    return view.object().add<ScrollingText>(bar, style);
+}
+
 Object& spinner(Object& parent, Vec2 place) {
     Object& object = image(parent, "Spinner", place).object();
     engine::tween::rotate(object, -360, 1).loops(engine::forever).real_time();

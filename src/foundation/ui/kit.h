@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "foundation/lists/page_gloop.h"
 #include "foundation/lists/star_gloop.h"
+#include "foundation/ui/scrolling_text.h"
 #include "foundation/ui/slider_bar.h"
 
 /// The pieces that every screen is built from. Each adds a child to `parent`; places are the centre, and
@@ -113,6 +114,10 @@ Page_Gloop::Grid list(engine::Object& parent, engine::Vec2 place, engine::Vec2 s
                       std::function<void(engine::Object& cell)> build_cell);
 /// A bar for a scroll view; it lies along the view's axis.
 engine::Object& scroll_bar(engine::Object& parent, engine::ScrollView& view, engine::Vec2 place);
+
+/// A view for a long text, with its bar just right of it.
+ScrollingText& scrolling_text(engine::Object& parent, engine::Vec2 place, engine::Vec2 size,
+                              engine::TextStyle style);
 
 engine::Object& spinner(engine::Object& parent, engine::Vec2 place);
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/draw/animator.h"
+#include "foundation/cross_promotion/cross_promotion_panels.h"
 #include "foundation/data/game_data.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/kit.h"
@@ -206,6 +207,7 @@ void build_ending_scene(Object& root) {
                                    .action = engine::call(manager, &Ending_Manager::Btn_Skip)});
     holder.add<Ending_Manager>(
         {.endingObj = roll, .btnObj = press, .btn_skip = skip.object, .spGs = std::move(guests)});
+    build_promotion_list_page(canvas);
 }
 
 }  // namespace home
