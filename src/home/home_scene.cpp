@@ -16,6 +16,8 @@
 #include "home/settings/settings_panel.h"
 #include "home/stamps/ad_eigyou.h"
 #include "home/stories/story_panel.h"
+#include "publisher/share/review_panel.h"
+#include "publisher/share/tweet_set.h"
 #include "stall/menu/menu_panel.h"
 
 namespace home {
@@ -138,8 +140,8 @@ void build_home_scene(Object& root) {
     wiring.lv_Up_Manager = build_level_up_panel(canvas, main, harbour.bob);
     wiring.story_Manager =
         build_story_panel(canvas, *menu_buttons.at(Btn_Menu::stories), call(main, &Main_Manager::Btn_Open));
-    auto& settings =
-        build_settings_panel(canvas, [] { engine::send_to_tag("Review_Manager", "Review_Set"); });
+    auto& review = publisher::build_review_panel(canvas);
+    auto& settings = build_settings_panel(canvas, call(review, &publisher::Review_Manager::Review_Set));
     add_corner_button(buttons, "Btn_Settings", "Icon_Settings", layout::settings_button,
                       call(settings, &Cregit_Manager::Btn_Open));
 
@@ -156,7 +158,9 @@ void build_home_scene(Object& root) {
         canvas, buttons, engine::Rect::around(layout::target_fish_button, layout::target_fish_button_size),
         lock_home);
 
-    // Sharing, news and promotion.
+    auto& share = root.add_child("TweetSet").add<publisher::TweetSet>();
+    add_corner_button(buttons, "BtnTweet", "Icon_Share", layout::share_button,
+                      call(share, &publisher::TweetSet::BtnTweet));
 
     wiring.canvas_toumei = kit::blocker(canvas, false);
     wiring.canvas_toumei->order = layout::leaving_order;

@@ -1,5 +1,7 @@
 #include "publisher/lomex_rec.h"
 
+#include <algorithm>
+
 #include "engine/core/run.h"
 #include "engine/services/device.h"
 #include "publisher/ads/game_ad_manager.h"
@@ -8,6 +10,10 @@
 #include "publisher/core/nb_core_utils.h"
 #include "publisher/core/nimbra_system.h"
 #include "publisher/core/x_player_prefs.h"
+#include "publisher/payment/game_iap_manager.h"
+#include "publisher/share/nimbra_app_rate.h"
+#include "publisher/trackers/nimbra_tracker_mgr.h"
+#include "publisher/webview/simple_webview.h"
 
 namespace publisher {
 
@@ -31,10 +37,12 @@ void LomexRec::created() {
     // The trackers come first: the ad server is asked with their channel id.
     NimbraSystem::InitAllSystem();
     XPlayerPrefs::Init();
+    NimbraAppRate::Instance().Init();
     NBAppState::Instance().Initialize();
     NBAppState::Instance().BindEvent_OnGameIsFocused(
         [self = engine::Ref<LomexRec>(this)] { self->OnGameRefocused(); }, "LomexRec->OnGameRefocused");
     GameAdManager::Instance().Init();
+    GameIAPManager::Init();
 
     on("fcm", &LomexRec::fcm);
     invoke("fcm", 3);
@@ -47,8 +55,36 @@ void LomexRec::fcm() {
 }
 
 void LomexRec::Login() {
+    const auto logged_in = [self = engine::Ref<LomexRec>(this)](const auto& login) {
+        // A minor who is being turned away has not got to play, so that is no launch.
+        if (login.restrictType == com::tarvok::nbaddiction::USER_RESTRICT_TYPE_DENY) return;
+        self->start_routine(TryRateStars());
+    };
     DudeZodizavadEvu::login(
-        {nullptr, [](const std::string& msg) { engine::log::warning("[LomexRec]login failed: " + msg); }});
+        {logged_in, [](const std::string& msg) { engine::log::warning("[LomexRec]login failed: " + msg); }});
+}
+
+engine::Routine LomexRec::TryRateStars() {
+    static constexpr const char* key = "APPSTART_TIMES";
+    static constexpr int most_counted = 100;
+    if (!engine::network_reachable()) co_return;
+    co_await engine::seconds(2);
+
+    const int launch = std::clamp(XPlayerPrefs::GetInt(key), 0, most_counted) + 1;
+    if (launch == 6 || launch == 7) {
+        NimbraAppRate::Instance().ShowRateApp();
+    } else if (launch > 2) {
+        ShowLomexAd();
+    }
+    const int app_start_times = std::min(launch, most_counted);
+    XPlayerPrefs::SetInt(key, app_start_times);
+    XPlayerPrefs::Save();
+    engine::log::info("app start times" + std::to_string(app_start_times));
+}
+
+void LomexRec::ShowLomexAd() {
+    SimpleWebview::ShowWebviewInformation(GameConsts::BUNDLE_ID(),
+                                          NimbraTrackerMgr::Instance().GetChannelID(), nullptr);
 }
 
 void LomexRec::DeleteAllRealName() {

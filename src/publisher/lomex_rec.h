@@ -17,6 +17,8 @@ public:
     void Login();
     /// Has the anti-addiction kit forget every user of this device.
     static void DeleteAllRealName();
+    /// Opens the promotion panel, unless the game configuration forbids it.
+    static void ShowLomexAd();
 
     void onAntiAddictionResult(int /*resultCode*/, const std::string& /*msg*/) override {}
     void onQuitGameProcess() override;
@@ -25,6 +27,8 @@ private:
     void created() override;
     /// Starts the anti-addiction kit, unless the game configuration leaves it out.
     void fcm();
+    /// Counts this launch, and greets it with what is due.
+    static engine::Routine TryRateStars();
     void OnGameRefocused();
 
     int count = 0;  ///< Returns from the background.

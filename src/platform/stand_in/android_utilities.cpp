@@ -16,7 +16,6 @@ using java::Value;
 constexpr const char* utility_class = "com.tarvok.nbjniutils.nbcoreutils.NBCoreUtils";
 constexpr const char* package_file_class = "com.tarvok.nbjniutils.nbcoreutils.apk.NBApkUtils";
 constexpr const char* file_class = "java.io.File";
-constexpr int alert_order = 950;
 
 const std::string& text(const Arguments& arguments, size_t index) {
     return std::get<std::string>(arguments.at(index));
@@ -30,15 +29,6 @@ std::string asset(std::string_view name) {
     auto bytes = engine::read_resource(name);
     if (!bytes) throw java::Error("the package has no file " + std::string(name));
     return std::move(*bytes);
-}
-
-void show_alert(const std::string& title, const std::string& message, const std::string& ok) {
-    engine::Object& alert = add_overlay("Alert", alert_order);
-    add_blocker(alert, engine::black.with_alpha(0.5F));
-    add_image(alert, "Sprite/UI/Card", {}, {232, 148});
-    add_text(alert, "Title", title, {0, 50}, {204, 24}, {.size = 15});
-    add_text(alert, "Message", message, {0, 6}, {204, 56}, {.size = 12});
-    add_button(alert, "Btn_Alert_Ok", ok, {0, -46}, {104, 32}, [&alert] { alert.destroy(); });
 }
 
 void install_files() {
@@ -90,7 +80,7 @@ void install_android_utilities(const Package& package, const Translate& translat
         return Value();
     });
     java::define(utility_class, "showAlertDialog", [translate](const Arguments& arguments) {
-        show_alert(text(arguments, 1), text(arguments, 2), translate("HouseAd_Ok"));
+        show_alert(text(arguments, 1), text(arguments, 2), translate);
         return Value();
     });
     java::define(utility_class, "execApplicationQuit", [](const Arguments&) {

@@ -40,4 +40,15 @@ Object& add_button(Object& parent, std::string name, std::string label, Vec2 pla
     return button;
 }
 
+void show_alert(const std::string& title, const std::string& message, const Translate& translate) {
+    constexpr int alert_order = 950;
+    engine::Object& alert = add_overlay("Alert", alert_order);
+    add_blocker(alert, engine::black.with_alpha(0.5F));
+    add_image(alert, "Sprite/UI/Card", {}, {232, 148});
+    add_text(alert, "Title", title, {0, 50}, {204, 24}, {.size = 15});
+    add_text(alert, "Message", message, {0, 6}, {204, 56}, {.size = 12});
+    add_button(alert, "Btn_Alert_Ok", translate("HouseAd_Ok"), {0, -46}, {104, 32},
+               [&alert] { alert.destroy(); });
+}
+
 }  // namespace platform::stand_in

@@ -26,4 +26,7 @@ engine::Text& add_text(engine::Object& parent, std::string name, std::string tex
 engine::Object& add_button(engine::Object& parent, std::string name, std::string label, engine::Vec2 place,
                            engine::Vec2 size, std::function<void()> action);
 
+/// A message with one button, "Btn_Alert_Ok".
+void show_alert(const std::string& title, const std::string& message, const Translate& translate);
+
 }  // namespace platform::stand_in

@@ -6,6 +6,7 @@
 #include "engine/services/files.h"
 #include "engine/services/java.h"
 #include "publisher/core/nb_app_state.h"
+#include "publisher/payment/nimbra_payment_mgr.h"
 #include "publisher/trackers/tracker_config.h"
 
 namespace publisher {
@@ -27,6 +28,11 @@ void NimbraTrackerTenjin::Init() {
     const auto connect = [key = api_key] { call(key, "connect"); };
     NBAppState::Instance().BindEvent_OnGameIsFocused(connect, "Tenjin->OnGameRefocused");
     connect();
+}
+
+void NimbraTrackerTenjin::OnRecordPurchaseSuccess(const TrackedPurchase& purchase) {
+    const auto raw = NimbraPaymentMgr::Instance().FindRawPurchaseDetailInfoByCpOrderNo(purchase.orderId);
+    if (raw) report_transaction(*raw, purchase.productId);
 }
 
 void NimbraTrackerTenjin::report_transaction(const RawPurchaseDetailInfo& raw,

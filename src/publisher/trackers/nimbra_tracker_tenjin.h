@@ -13,6 +13,7 @@ public:
     /// Connects now, and again whenever the player comes back.
     void Init() override;
     std::string GetChannelID() const override { return "googleplay"; }
+    void OnRecordPurchaseSuccess(const TrackedPurchase& purchase) override;
 
     /// Reports the store's own record of a purchase, if it is of that product and from a store that the
     /// service can check with.
