@@ -3,6 +3,7 @@
 #include "anti_addiction/common_config.h"
 #include "anti_addiction/dude_zodizavad_evu.h"
 #include "fixture.h"
+#include "publisher/core/x_player_prefs.h"
 
 namespace com::tarvok::nbaddiction {
 namespace {
@@ -33,8 +34,9 @@ TEST_F(Minor, OutsideTheHourCanOnlyQuit) {
     start_at("2026-01-05T20:30:00");
     EXPECT_THAT(notice(), HasSubstr("您处于禁用时间段登陆"));
     game.driver().load_scene("Title");
-    game.wait(1);
+    game.wait(3);
     EXPECT_FALSE(game_takes_taps());
+    EXPECT_EQ(publisher::XPlayerPrefs::GetInt("APPSTART_TIMES"), 0) << "being turned away is no launch";
     press("bt_tip_quit");
     EXPECT_TRUE(game.run().ended());
 }

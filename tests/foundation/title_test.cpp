@@ -24,6 +24,7 @@ TEST(Title, OffersItsQuestionsPageInJapaneseOutsideThisEdition) {
     game.options.overrides = {.edition = false, .language = 2};
     game.start(support::beginner_record());
 
+    game.tap("Osirase/Panel/Btn_Exit");
     game.tap("Btn_QA");
     EXPECT_THAT(game.platform().opened_urls, ElementsAre("https://www.example.org/apps/51/qa/index.html"));
 }

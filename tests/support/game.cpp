@@ -115,6 +115,13 @@ platform::Seen TestGame::wait_for_control(std::string_view name, double most_sec
     return control(name);
 }
 
+void TestGame::tap_label(std::string_view label) {
+    const auto controls = look().controls;
+    const auto found = std::ranges::find(controls, label, &platform::Seen::content);
+    if (found == controls.end()) give_up(fmt::format("no control is labelled {}", label));
+    _driver->tap(found->centre);
+}
+
 void TestGame::drag(engine::Vec2 from, engine::Vec2 to) {
     constexpr int steps = 6;
     constexpr int resting_frames = 14;

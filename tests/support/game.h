@@ -72,6 +72,8 @@ public:
 
     /// Taps a control that is there now.
     void tap(std::string_view name) { _driver->tap(control(name).centre); }
+    /// Taps the control that bears this label, such as a message window's button.
+    void tap_label(std::string_view label);
     /// Presses, moves in steps, rests so that nothing is flung, and releases.
     void drag(engine::Vec2 from, engine::Vec2 to);
 

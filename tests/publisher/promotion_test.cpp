@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/services/java.h"
+#include "publisher/core/nb_core_utils.h"
+#include "publisher/core/x_player_prefs.h"
+#include "publisher/webview/lomex_ad_msg_parser.h"
+#include "publisher/webview/simple_webview.h"
+#include "support/game.h"
+#include "support/log.h"
+#include "support/loopback_server.h"
+#include "support/records.h"
+
+namespace publisher {
+namespace {
+
+using engine::HttpResponse;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* close_button = "Webview/Panel/Btn_Exit";
+
+void configure(std::string json) {
+    engine::java::define(NBCoreUtils::JAVA_CLASS, "readTextFileFromAssets",
+                         [json = std::move(json)](const auto&) { return json; });
+}
+
+class Launches : public testing::Test {
+protected:
+    Launches() { game.folder.write("SaveData", support::beginner_record().to_json()); }
+
+    /// Launches with no quit notice before it, and answers with 'P' for the panel, 'R' for the rating request
+    /// or '-'.
+    char launch(const std::function<void()>& prepare = [] {}) {
+        game.launch();
+        game.wait(1);
+        prepare();
+        const auto& log = support::HeardLog::listen();
+        game.wait(5);
+        if (game.has_control(close_button)) return 'P';
+        return std::ranges::count(log, "Show RateApp") > 0 ? 'R' : '-';
+    }
+    static int count() { return XPlayerPrefs::GetInt("APPSTART_TIMES"); }
+    static void set_count(int launches) { XPlayerPrefs::SetInt("APPSTART_TIMES", launches); }
+
+    support::TestGame game;
+};
+
+TEST_F(Launches, AreGreetedWithNothingThePanelOrTheRatingRequest) {
+    std::string greetings;
+    for (int i = 1; i <= 8; ++i) greetings += launch();
+    EXPECT_EQ(greetings, "--PPPRRP");
+
+    EXPECT_EQ(launch([] { set_count(100); }), 'P');
+    EXPECT_EQ(count(), 100);
+    game.tap("[WebBtn]https://www.example.org/games/");
+    EXPECT_THAT(game.platform().opened_urls, ElementsAre("https://www.example.org/games/"));
+}
+
+TEST_F(Launches, CountOnlyWithALoginAndANetwork) {
+    launch([&] { game.platform().network = false; });
+    launch([] { configure(R"({"ShowFcm":false})"); });
+    game.options.locale = "zh_CN";  // Where nobody has registered yet.
+    launch();
+    EXPECT_EQ(count(), 0);
+
+    game.options.locale = "en_US";
+    EXPECT_EQ(launch([] {
+                  set_count(3);
+                  configure(R"({"ShowLomexAd":false})");
+              }),
+              '-');
+    EXPECT_EQ(count(), 4);
+}
+
+/// The panel over the title, with one real server for its list and another for the pictures.
+class Webview : public testing::Test {
+protected:
+    Webview() {
+        game.start(support::beginner_record());
+        picture = engine::encode_sprite(*engine::sprite("Sprite/UI/Curtain"), engine::PictureFormat::png);
+    }
+
+    void open(const HttpResponse& reply, bool held = false) {
+        server = std::make_unique<support::LoopbackServer>([reply](const auto&) { return reply; });
+        if (held) server->hold();
+        SimpleWebview::ShowWebviewInformation(server->address() + "list", [this] { ++closings; });
+    }
+    /// Each item is a link, and whether its picture is there.
+    HttpResponse list(const std::vector<std::pair<std::string, bool>>& items) const {
+        nlohmann::json json;
+        for (const auto& [link, good] : items)
+            json["Items"].push_back(
+                {{"Link", link}, {"Image", pictures.address() + (good ? "good.png" : "bad.png")}});
+        return {.body = json.dump()};
+    }
+    std::vector<platform::Seen> items() const {
+        auto controls = game.look().controls;
+        std::erase_if(controls,
+                      [](const auto& seen) { return seen.path.find("[WebBtn]") == std::string::npos; });
+        return controls;
+    }
+
+    support::TestGame game;
+    std::string picture;
+    support::LoopbackServer pictures{[this](const engine::HttpRequest& request) {
+        return request.url.ends_with("/good.png") ? HttpResponse{.body = picture}
+                                                  : HttpResponse{.status = 404};
+    }};
+    std::unique_ptr<support::LoopbackServer> server;
+    int closings = 0;
+};
+
+TEST_F(Webview, ShowsThePicturesThatArriveAndOpensOnlyKnownKindsOfLink) {
+    open(list({{"HTTPS://a.example.org", true}, {"https://lost", false}, {"mailto:c@example.org", true}}));
+    game.wait(1);
+    const auto shown = items();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_LT(shown[0].centre.y + shown[0].size.y / 2, shown[1].centre.y - shown[1].size.y / 2);
+
+    game.driver().tap(shown[1].centre);
+    game.driver().tap(shown[0].centre);
+    game.wait(0.3);
+    game.driver().tap(shown[0].centre);
+    EXPECT_THAT(game.platform().opened_urls, ElementsAre("HTTPS://a.example.org"));
+
+    game.tap(close_button);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(game.has_control("Btn_Start"));
+}
+
+TEST_F(Webview, TakesNoTapsWhileLoadingAndAnswersNoneInItsFirstMoment) {
+    open(list({{"https://a.example.org", true}}), true);
+    game.driver().frames(10);
+    EXPECT_TRUE(game.has_control("Btn_Start"));
+
+    server->release();
+    game.wait_until([&] { return !items().empty(); }, "the picture");
+    game.driver().tap(items().at(0).centre);
+    game.tap(close_button);
+    EXPECT_THAT(game.platform().opened_urls, IsEmpty());
+    EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Webview, ClosesOnceAfterAFailedLoadOfAnyKind) {
+    const auto expect_closed = [&] {
+        game.wait(0.2);
+        EXPECT_EQ(std::exchange(closings, 0), 1);
+        EXPECT_FALSE(engine::find_by_type<SimpleWebview>());
+    };
+    for (const HttpResponse& reply : std::vector<HttpResponse>{
+             {.status = 500},
+             {.outcome = HttpResponse::Outcome::error, .body = "{}"},
+             {.body = "<html>"},
+             {.body = "{broken}"},
+             {.body = R"({"Items":[]})"},
+             {.body = R"({"Items":7})"},
+             list({{"https://a", false}, {"https://b", false}}),
+         }) {
+        SCOPED_TRACE(reply.body);
+        open(reply);
+        expect_closed();
+    }
+    game.platform().network = false;
+    open({});
+    expect_closed();
+
+    game.platform().network = true;
+    configure(R"({"ShowLomexAd":false})");
+    open(list({{"https://a", true}}));
+    expect_closed();
+}
+
+TEST_F(Webview, ReadsItemsFromHtml) {
+    const auto items =
+        LomexAdMsgParser::ParseHtml(
+            "<p><a class=\"x\" href=\"https://a\">\r\n<img src=\"/a.png\"></a><a href=\"https://b\">words</a>"
+            "<a name=\"c\"><img src=\"/c.png\"></a><a href=\"https://d\"><img src=\"/d.png\"></a><a href=")
+            .Items;
+    EXPECT_THAT(items, ElementsAre(testing::FieldsAre("https://a", "https://publisher.example.org/a.png"),
+                                   testing::FieldsAre("https://d", "https://publisher.example.org/d.png")));
+}
+
+}  // namespace
+}  // namespace publisher
