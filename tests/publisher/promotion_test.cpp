@@ -27,7 +27,10 @@ void configure(std::string json) {
 
 class Launches : public testing::Test {
 protected:
-    Launches() { game.folder.write("SaveData", support::beginner_record().to_json()); }
+    Launches() {
+        game.options.count_launches = true;
+        game.folder.write("SaveData", support::beginner_record().to_json());
+    }
 
     /// Launches with no quit notice before it, and answers with 'P' for the panel, 'R' for the rating request
     /// or '-'.

@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "publisher/core/x_player_prefs.h"
 
 namespace support {
 namespace {
@@ -37,6 +38,7 @@ void TestGame::launch() {
     _platform = std::make_unique<platform::Headless>(std::move(device), options.screen);
     _game = std::make_unique<app::Game>(*_platform, options.overrides);
     _driver.emplace(*_platform, _game->run());
+    if (!options.count_launches) publisher::XPlayerPrefs::DeleteKey("APPSTART_TIMES");
 }
 
 void TestGame::start(const foundation::SaveData& record, const std::string& scene) {

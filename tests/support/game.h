@@ -24,6 +24,8 @@ public:
         std::string locale = "en_US";
         uint64_t seed = 1;
         bool editor = false;
+        /// Otherwise the publisher takes every launch for the first, and its promotion panel never opens.
+        bool count_launches = false;
         platform::Headless::Options screen;
         app::Overrides overrides;
         std::map<std::string, std::string> settings;
