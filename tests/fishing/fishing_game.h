@@ -10,7 +10,7 @@
 #include "foundation/language/localized.h"
 #include "support/ads.h"
 #include "support/records.h"
-#include "support/robot/fishing_robot.h"
+#include "support/robot/fishing.h"
 
 namespace fishing {
 

@@ -7,7 +7,7 @@ namespace {
 
 using namespace foundation;
 using engine::Vec2;
-using support::StallView;
+using support::robot::StallView;
 
 class Counter : public support::StallTest {
 protected:

@@ -8,7 +8,7 @@
 namespace {
 
 using namespace foundation;
-using support::StallView;
+using support::robot::StallView;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

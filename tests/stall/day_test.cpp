@@ -7,8 +7,8 @@
 namespace {
 
 using namespace foundation;
-using support::StallRobot;
-using support::StallView;
+using support::robot::StallRobot;
+using support::robot::StallView;
 using Day = support::StallTest;
 using testing::Contains;
 

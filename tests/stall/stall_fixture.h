@@ -6,9 +6,12 @@
 #include "foundation/data/game_data.h"
 #include "foundation/language/localized.h"
 #include "support/records.h"
-#include "support/robot/stall_robot.h"
+#include "support/robot/stall.h"
 
 namespace support {
+
+using robot::StallRobot;
+using robot::StallView;
 
 /// A business day with a chosen menu and chosen customers, and a robot to play it.
 class StallTest : public testing::Test {

@@ -9,15 +9,15 @@
 #include "foundation/language/language.h"
 #include "foundation/language/localized.h"
 #include "support/records.h"
-#include "support/robot/fishing_robot.h"
-#include "support/robot/stall_robot.h"
+#include "support/robot/fishing.h"
+#include "support/robot/stall.h"
 #include "support/robot/story.h"
 
 namespace {
 
 using foundation::SaveData;
-using support::StallView;
 using support::TestGame;
+using support::robot::StallView;
 namespace robot = support::robot;
 
 constexpr int no_chapter = -1;
@@ -102,7 +102,7 @@ protected:
     }
 
     TestGame game;
-    support::StallRobot cook{game};
+    support::robot::StallRobot cook{game};
     std::function<bool(const platform::Look&)> follow = [this](const auto& look) {
         return robot::follow_tutorial(game, look);
     };

@@ -79,9 +79,10 @@ public:
     /// Presses, moves in steps, rests so that nothing is flung, and releases.
     void drag(engine::Vec2 from, engine::Vec2 to);
 
-private:
+    /// Throws, saying `what` and listing what is on the screen.
     [[noreturn]] void give_up(std::string_view what) const;
 
+private:
     std::unique_ptr<platform::Headless> _platform;
     std::unique_ptr<app::Game> _game;
     std::optional<platform::Driver> _driver;

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-#include "support/game.h"
+#include "support/robot/screen.h"
 
-namespace support {
+namespace support::robot {
 namespace {
-
-/// The number that follows `prefix` in a path: 2 for "Geta_" in "Counter/Geta_2".
-std::optional<int> number_after(const std::string& path, std::string_view prefix) {
-    const size_t at = path.find(prefix);
-    if (at == std::string::npos) return std::nullopt;
-    return std::stoi(path.substr(at + prefix.size()));
-}
 
 void read_bubble(const platform::Seen& sprite, StallView::Order& order) {
     const std::string name = sprite.name();
@@ -58,13 +51,12 @@ void StallView::read_counter(const platform::Seen& sprite) {
     if (name == "Wasabi") ++wasabi_portions;
     if (name == "Brewing") brewing = true;
     if (name == "Grating") grating = true;
+    if (name == "Finger") guided = true;
 }
 
 std::optional<engine::Vec2> StallView::control(std::string_view name) const {
-    for (const platform::Seen& button : look.controls) {
-        if (path_ends_with(button.path, name)) return button.centre;
-    }
-    return std::nullopt;
+    const platform::Seen* button = find(look.controls, name);
+    return button != nullptr ? std::optional(button->centre) : std::nullopt;
 }
 
-}  // namespace support
+}  // namespace support::robot

@@ -7,7 +7,7 @@
 
 #include "platform/headless/driver.h"
 
-namespace support {
+namespace support::robot {
 
 /// What a player makes of one look at the stall. Places are window pixels.
 struct StallView {
@@ -38,9 +38,10 @@ struct StallView {
     int wasabi_portions = 0;
     bool brewing = false;
     bool grating = false;
+    bool guided = false;  ///< The tutorial's finger is out.
 
 private:
     void read_counter(const platform::Seen& sprite);
 };
 
-}  // namespace support
+}  // namespace support::robot

@@ -6,7 +6,8 @@
 
 #include "support/game.h"
 
-/// What a player does in a story. Each waits for the story's scene, if it is still on its way.
+/// What a reader does in a story. Each waits for the story's scene, if it is still on its way. Unlike the
+/// other skills these look behind the screen, for the part of a line that is not typed yet.
 namespace support::robot {
 
 /// Taps through the story until the next scene is up. `answers` are the buttons to press at its choices, in

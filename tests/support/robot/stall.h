@@ -5,7 +5,7 @@
 #include "support/game.h"
 #include "support/robot/stall_view.h"
 
-namespace support {
+namespace support::robot {
 
 /// A quick and faultless cook. It knows the recipes, sees only what `look` shows, and acts only through the
 /// pointer. It takes one look for each thing that it serves.
@@ -50,6 +50,7 @@ public:
 
 private:
     bool make_a_move(const StallView& view);
+    bool follow_finger(const StallView& view);
     void keep_stocked(const StallView& view);
     bool serve_one(const StallView& view, const StallView::Order& order);
     void tap(const StallView& view, std::string_view control);
@@ -59,4 +60,4 @@ private:
     int _interstitials_closed = 0;
 };
 
-}  // namespace support
+}  // namespace support::robot

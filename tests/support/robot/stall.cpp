@@ -1,11 +1,11 @@
-#include "support/robot/stall_robot.h"
+#include "support/robot/stall.h"
 
 #include <stdexcept>
 
 #include "foundation/data/game_data.h"
 #include "support/ads.h"
 
-namespace support {
+namespace support::robot {
 namespace {
 
 using foundation::contains;
@@ -77,21 +77,29 @@ StallView StallRobot::run_until(const std::function<bool(const StallView&)>& don
         StallView seen = view();
         if (done(seen)) return seen;
         if (!give_up_at) give_up_at = seen.look.time + longest_day;
-        if (seen.look.time > *give_up_at) _game->wait_until([] { return false; }, "the stall to move on", 0);
+        if (seen.look.time > *give_up_at) _game->give_up("the stall does not move on");
         const bool acted = seen.open() ? working && make_a_move(seen) : on_covered && on_covered(seen.look);
         if (!acted) _game->wait(idle_seconds);
     }
 }
 
 bool StallRobot::make_a_move(const StallView& view) {
+    if (view.guided) return follow_finger(view);
     if (view.control("Nigiri")) {
-        // Left over from a lesson, or from a customer who went before it was served.
+        // Left over from a customer who went before it was served.
         tap(view, "Tap_Gomibako");
         return false;
     }
     keep_stocked(view);
     for (const engine::Vec2 bill : view.bills) _game->driver().tap(bill);
     return std::ranges::any_of(view.orders, [&](const auto& order) { return serve_one(view, order); });
+}
+
+bool StallRobot::follow_finger(const StallView& view) {
+    const bool sushi_is_made = view.control("Nigiri").has_value();
+    if (view.orders.empty() || (!sushi_is_made && view.cups == 0)) return false;
+    sushi_is_made ? carry_sushi(view, view.orders[0].seat) : carry_tea(view, view.orders[0].seat);
+    return true;
 }
 
 void StallRobot::keep_stocked(const StallView& view) {
@@ -141,4 +149,4 @@ void StallRobot::tap(const StallView& view, std::string_view control) {
     _game->driver().tap(*place);
 }
 
-}  // namespace support
+}  // namespace support::robot

@@ -1,9 +1,8 @@
-#include "support/robot/fishing_robot.h"
-
-#include <fmt/format.h>
+#include "support/robot/fishing.h"
 
 #include "foundation/data/game_data.h"
 #include "support/ads.h"
+#include "support/robot/screen.h"
 
 namespace support::robot {
 namespace {
@@ -20,12 +19,6 @@ constexpr double shortest_glance = 0.1;
 constexpr float ascent_speed = 5;
 constexpr float reach = 4;
 constexpr float hook_margin = 0.5F;
-
-const Seen* find(const std::vector<Seen>& things, std::string_view name) {
-    const auto found =
-        std::ranges::find_if(things, [&](const Seen& seen) { return path_ends_with(seen.path, name); });
-    return found != things.end() ? &*found : nullptr;
-}
 
 /// From a picture's path, such as "Sprite/Sakana/Sakana_12_1"; 0 for anything but a fish.
 int fish_id(const Seen& sprite) {
@@ -134,19 +127,22 @@ bool asks_or_ends(const Look& look) {
 const Seen* pick_button_of(const Look& look, int fish) {
     for (const Seen& sprite : look.sprites) {
         if (fish_id(sprite) != fish) continue;
-        const std::string cell = sprite.path.substr(0, sprite.path.rfind("/Window/"));
-        if (const Seen* button = find(look.controls, cell + "/Btn_OK")) return button;
+        if (const Seen* button = find(look.controls, cell_of(sprite) + "/Btn_OK")) return button;
     }
     return nullptr;
 }
 
 }  // namespace
 
-void depart(TestGame& game, int depth) {
+void choose_depth(TestGame& game, int depth) {
     game.wait_for_control("Btn_Turi");
     game.tap("Btn_Turi");
     while (game.has_control("Btn_L")) game.tap("Btn_L");
     for (int i = 0; i < depth; ++i) game.tap("Btn_R");
+}
+
+void depart(TestGame& game, int depth) {
+    choose_depth(game, depth);
     game.tap("Btn_Start");
     if (game.has_control("Massage/Btn_1")) {
         game.tap("Massage/Btn_1");
@@ -157,20 +153,13 @@ void depart(TestGame& game, int depth) {
 }
 
 void depart_for(TestGame& game, int fish) {
-    constexpr int most_drags = 12;
     game.wait_for_control("Btn_Target_Fish");
     game.tap("Btn_Target_Fish");
-    const Seen list = game.control("ScrollView");
-    for (int drags = 0;; ++drags) {
-        const Look look = game.look();
-        if (const Seen* button = pick_button_of(look, fish)) {
-            game.driver().tap(button->centre);
-            break;
-        }
-        if (drags == most_drags) throw std::runtime_error(fmt::format("fish {} cannot be picked", fish));
-        game.drag(list.centre + Vec2{0, list.size.y / 3}, list.centre - Vec2{0, list.size.y / 3});
-        game.wait(idle_seconds);
-    }
+    scroll_until(game, [&](const Look& look) {
+        const Seen* button = pick_button_of(look, fish);
+        if (button != nullptr) game.driver().tap(button->centre);
+        return button != nullptr;
+    });
     game.tap("Btn_Start");
     close_ad(game);
     game.wait_for_scene("G_Turi");

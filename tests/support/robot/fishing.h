@@ -20,6 +20,9 @@ struct FishingPlan {
     std::function<bool(const platform::Look&)> interruption{};
 };
 
+/// Opens the departure panel and turns it to that depth.
+void choose_depth(TestGame& game, int depth);
+
 /// From the home screen until the sea is up: pays, or takes the free trip at depth 0.
 void depart(TestGame& game, int depth);
 
