@@ -214,6 +214,7 @@ TEST_F(EggDay, TheExitDialogPaysABillThatWasLaidDownWhileItWasOpen) {
     game.tap("Btn_Exit");
     EXPECT_TRUE(game.shows_text("＋0"));
     game.wait(2);
+    EXPECT_TRUE(game.shows_text("＋180"));
     game.driver().tap(game.look().controls.at(0).centre);
     game.wait_for_scene("S_Serect");
     const SaveData saved = game.record_in_file();

@@ -105,6 +105,10 @@ void OpenWindows::open(const engine::Component& asker, std::string answer, const
     _windows.emplace_back(script.MassageWindow_Put(std::move(answer), text, 0, asker.object(), 0, labels));
 }
 
+void OpenWindows::reword_newest(const std::string& text) const {
+    _windows.back()->child("Massage/Text")->get<Text>()->set_text(text);
+}
+
 void OpenWindows::close_newest() {
     if (_windows.empty()) return;
     if (_windows.back()) _windows.back()->destroy();

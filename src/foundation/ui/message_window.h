@@ -79,6 +79,8 @@ public:
     /// `answer` is a message that the asker declares; the labels are keys.
     void open(const engine::Component& asker, std::string answer, const std::string& text,
               const std::vector<std::string>& label_keys);
+    /// Changes the newest window's text, for another that needs no more room.
+    void reword_newest(const std::string& text) const;
     void close_newest();
     bool empty() const { return _windows.empty(); }
 

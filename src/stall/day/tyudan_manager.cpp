@@ -19,10 +19,17 @@ void Tyudan_Manager::start() {
     SaveData::Instance().Yatai_Uriage = 0;
 }
 
+// A customer who was leaving may lay a bill down while the dialog is open.
+void Tyudan_Manager::update() {
+    if (!_mesageWindow.empty()) _mesageWindow.reword_newest(exit_question());
+}
+
+std::string Tyudan_Manager::exit_question() const {
+    return localized("Tyudan_Exit") + "\n＋" + thousands(_wiring.tyumon_Manager->total_money());
+}
+
 void Tyudan_Manager::Btn_Exit() {
-    const std::string text =
-        localized("Tyudan_Exit") + "\n＋" + thousands(_wiring.tyumon_Manager->total_money());
-    _mesageWindow.open(*this, "Massage_Btn_Down", text, {"Btn_Yes", "Btn_No"});
+    _mesageWindow.open(*this, "Massage_Btn_Down", exit_question(), {"Btn_Yes", "Btn_No"});
     _wiring.tyumon_Manager->hold_patience();
 }
 
@@ -30,7 +37,6 @@ void Tyudan_Manager::Massage_Btn_Down(int nam) {
     play_se("Btn");
     _mesageWindow.close_newest();
     if (nam != 0) return _wiring.tyumon_Manager->release_patience();
-    // The sales as they stand now: a bill may have been laid down since the dialog opened.
     add_to(SaveData::Instance().My_Money, _wiring.tyumon_Manager->total_money());
     settle(0);
     Data_Manager::ScreenChange(scene_number::home);

@@ -23,6 +23,8 @@ public:
 
 private:
     void start() override;
+    void update() override;
+    std::string exit_question() const;
     void on_pause(bool paused) override;
     void on_quit() override { save(); }
     void Massage_Btn_Down(int nam);
