@@ -60,7 +60,8 @@ void build_target_badge(Object& canvas) {
 
 Turi_Manager::Displays build_displays(Object& root, Object& canvas, const Ref<Turi_Manager>& manager) {
     build_target_badge(canvas);
-    kit::label(canvas, "Turi_Start", {0, -30}, {272, 56}, kit::outlined(36, kit::gold))
+    // Clear of the tutorial's box, which comes up with it on the first trip.
+    kit::label(canvas, "Turi_Start", {0, 16}, {272, 56}, kit::outlined(36, kit::gold))
         .object()
         .add<UI_Start>(call(manager, &Turi_Manager::Start_End));
 

@@ -12,7 +12,7 @@ inline constexpr engine::Vec2 title_button{-125, 237};
 inline constexpr engine::Vec2 settings_button{-125, 203};
 inline constexpr engine::Vec2 share_button{-125, 169};
 
-inline constexpr engine::Vec2 target_fish_button{106, -118};
+inline constexpr engine::Vec2 target_fish_button{104.5F, -118};
 inline constexpr engine::Vec2 target_fish_button_size{70, 56};
 inline constexpr engine::Vec2 ad_business_offer{-104, -108};
 
