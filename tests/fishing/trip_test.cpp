@@ -208,7 +208,7 @@ TEST_F(Leaving, ByTheQuitButtonIsFinalWhereverTheCastHasGot) {
                     testing::ElementsAre(Field(&platform::Seen::path, "Canvas/Result/Btn_Exit")));
 
         engine::take_heard_sounds();
-        manager().Tutorial_Result_Start();
+        manager().result_start();
         EXPECT_THAT(engine::take_heard_sounds(), IsEmpty());
         leave_result_alone();
         EXPECT_EQ(fish_counted(game.record_in_file()), 3);

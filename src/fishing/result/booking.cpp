@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/language/localized.h"
 
 namespace fishing {
@@ -11,9 +12,6 @@ namespace {
 
 using namespace foundation;
 namespace log = engine::log;
-
-/// The tutorial's word of praise for a finished fish book.
-constexpr int all_fish_notice = 101;
 
 bool all_fish_at_top(const SaveData& record) {
     return std::all_of(record.Sakana_Lv.begin(), record.Sakana_Lv.begin() + Game_Data::Sakana_List.size(),
@@ -64,7 +62,7 @@ std::vector<Booked> book_catch(SaveData& record, const std::vector<Catch>& fishe
     for (const Catch fish : fishes) {
         const Booked booked = count_fish(record, fish);
         if (booked.trophy) {
-            record.Tutorial_Nam = all_fish_notice;
+            record.Tutorial_Nam = lesson::all_fish_at_top;
             record.Gest_Ending_New = true;
         }
         stock_slices(record, booked, all.size());

@@ -1,15 +1,11 @@
 #include "fishing/trip/trip.h"
 
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 
 namespace fishing {
-namespace {
 
 using namespace foundation;
-
-constexpr int fishing_chapter = 3;
-
-}  // namespace
 
 void Trip::load(Catch fish, const SaveData& record) {
     sakana_get.push_back(fish);
@@ -30,7 +26,7 @@ Next after_unloading(const Trip& trip, const SaveData& record) {
     } else if (vendor_comes) {
         return trip.ad_tairyoku || trip.full(record) ? Next::result : Next::offer_stamina;
     }
-    return record.Tutorial_Nam == fishing_chapter ? Next::tutorial : Next::result;
+    return record.Tutorial_Nam == lesson::first_trip ? Next::tutorial : Next::result;
 }
 
 }  // namespace fishing

@@ -6,6 +6,7 @@
 #include "fishing/angler.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 #include "publisher/ads/ad_mob_manager.h"
 
 namespace fishing {
@@ -134,8 +135,8 @@ void Turi_Manager::result_start() {
 }
 
 void Turi_Manager::tutorial_set(int nam) {
-    if (nam == 0) engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set_3_0_Clear");
-    if (nam == 1) engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set_3_1_Clear");
+    if (nam == 0) lesson::call("Call_Tutorial_set_3_0_Clear");
+    if (nam == 1) lesson::call("Call_Tutorial_set_3_1_Clear");
 }
 
 void Turi_Manager::btn_set() {

@@ -47,7 +47,6 @@ public:
     /// Ends the trip, whatever it was doing, with the fish unloaded so far. It ends only once.
     void result_start();
     void Tyudan_Start() { result_start(); }
-    void Tutorial_Result_Start() { result_start(); }
     /// Books the fish unloaded so far, because the application is ending.
     void Tyudan_Save() { _wiring.turi_Result_Managaer->Turiage_data_save(_trip.sakana_get); }
     /// Puts them into the file alone, because it may be ended without notice.

@@ -80,11 +80,14 @@ inline constexpr std::array<Fish, 29> fish{{
     {6, 11, 33, 3},  // 28
 }};
 
+/// What a stamp leads to.
+enum Reward : int { no_reward, bonus_reward, story_reward };
+
 /// The business day that earns a stamp.
 struct Day {
     int customers, target, bonus;
     int story;   ///< -1 for none.
-    int reward;  ///< 0 nothing, 1 the bonus, 2 the story.
+    int reward;  ///< A `Reward`.
 };
 inline constexpr std::array<Day, 46> days{{
     {0, 0, 0, 0, 2},          // 0

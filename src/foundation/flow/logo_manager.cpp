@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "foundation/data/kihon.h"
 #include "foundation/flow/data_manager.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/save/save_data.h"
 
 namespace foundation {
@@ -22,7 +23,7 @@ engine::Routine Logo_Manager::boot() {
     const bool new_game = record.My_Story == -1;
     if (new_game) {
         record.My_Story = 0;
-        record.Tutorial_Nam = 0;
+        record.Tutorial_Nam = lesson::first_day;
     }
     Data_Manager::ScreenChange(new_game ? scene_number::first_story : scene_number::title);
 }

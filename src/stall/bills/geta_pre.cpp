@@ -1,6 +1,7 @@
 #include "stall/bills/geta_pre.h"
 
 #include "engine/time/clock.h"
+#include "foundation/data/pictures.h"
 #include "stall/counter/yatai_manager.h"
 
 namespace stall {
@@ -20,7 +21,7 @@ void Geta_Pre::Geta_Set() {
 void Geta_Pre::Sushi_Set(int nam) {
     const bool first = !slot(0) || (slot(1) && _time_cnt[0] > _time_cnt[1]);
     const size_t index = first ? 0 : 1;
-    slot(index) = sushi_sprite(nam);
+    slot(index) = foundation::sushi_picture(nam);
     _time_cnt.at(index) = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/data/pictures.h"
 #include "stall/counter/yatai_manager.h"
 
 namespace stall {
@@ -31,7 +32,7 @@ void Nori::move_ok() {
 void Neta_Pre::Syoki_Neta_Set(int neta, int pieces) {
     _neta_nam = neta;
     _cnt_wari = pieces / 3;
-    _kirimi_sprite->sprite = engine::sprite("Sprite/Kirimi_One", std::to_string(neta));
+    _kirimi_sprite->sprite = foundation::slice_picture(neta);
     Set_Neta_Cnt(pieces);
 }
 

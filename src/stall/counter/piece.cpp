@@ -31,10 +31,6 @@ std::string picture_of(const Piece& piece) {
     return fmt::format("Sushi_{}{}", piece.neta, lacks_band ? "_nashi" : "");
 }
 
-engine::Sprite sushi_sprite(int neta) {
-    return engine::sprite(fmt::format("Sprite/Sushi/Sushi_{}", neta));
-}
-
 engine::Sprite tea_sprite() {
     return engine::sprite(in_todays_look("Sprite/Sushi/Otya_"));
 }

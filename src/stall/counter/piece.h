@@ -42,7 +42,6 @@ std::optional<Refusal> refuse_nori(const Piece& piece);
 /// The name of the piece's picture.
 std::string picture_of(const Piece& piece);
 
-engine::Sprite sushi_sprite(int neta);
 /// The cups of today's stall.
 engine::Sprite tea_sprite();
 engine::Sprite empty_cup_sprite();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/save/save_data.h"
 #include "stall/counter/yatai_manager.h"
 
@@ -48,7 +49,9 @@ struct Tap_Money : Tap_Override {
 
 /// Keeps its button off the screen during the first lesson.
 class Btn_Nigiri_Exit : public engine::Component {
-    void start() override { object().set_active(foundation::SaveData::Instance().Tutorial_Nam != 0); }
+    void start() override {
+        object().set_active(foundation::SaveData::Instance().Tutorial_Nam != foundation::lesson::first_day);
+    }
 };
 
 }  // namespace stall

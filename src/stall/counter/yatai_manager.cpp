@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/save/save_data.h"
 #include "stall/customers/kyaku_manager.h"
 #include "stall/customers/tyumon_manager.h"
@@ -30,9 +31,9 @@ void take_slices(int neta) {
 
 void tutorial_chk() {
     const int step = Game_Data::state().Tutorial_cnt;
-    if (SaveData::Instance().Tutorial_Nam != 0 || !contains(serving_lessons, step)) return;
+    if (SaveData::Instance().Tutorial_Nam != lesson::first_day || !contains(serving_lessons, step)) return;
     log::info(fmt::format("チュートリアル呼ぶ{}", step));
-    engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set");
+    lesson::call();
 }
 
 }  // namespace

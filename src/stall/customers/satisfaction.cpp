@@ -1,15 +1,11 @@
 #include "stall/customers/satisfaction.h"
 
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 
 namespace stall {
-namespace {
 
 using namespace foundation;
-
-constexpr int top_guest_notice = 103;
-
-}  // namespace
 
 int satisfaction_needed(const SaveData& record, int kya) {
     return Game_Data::Gest_Bar_Max.at(kya).at(record.Gest_Lv.at(kya));
@@ -27,7 +23,7 @@ Satisfaction satisfy_guest(SaveData& record, int kya, int sushi) {
     bar -= needed;
     record.Gest_New.at(kya) = true;
     if (++level == Game_Data::top_level) {
-        record.Tutorial_Nam = top_guest_notice;
+        record.Tutorial_Nam = lesson::guest_at_top;
         record.Gest_Ending_New = true;
     }
     return Satisfaction::levelled_up;

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/language/localized.h"
 #include "stall/customers/tyumon_manager.h"
 
@@ -31,8 +32,7 @@ engine::Routine SpGest_Manager::show_banners() {
 engine::Routine SpGest_Manager::ensyutu_start(int kya) {
     engine::Object& banner = *_wiring.sp_gest;
     play_se("SPGs");
-    _wiring.kyakuImage->sprite =
-        engine::sprite("Sprite/Kyaku_Note", "Kyaku_" + std::to_string(Game_Data::Gest_List.at(kya)));
+    _wiring.kyakuImage->sprite = guest_portrait(kya);
     _wiring.text_name->set_text(localized("SP_Name_", kya));
     banner.scale = folded;
     co_await engine::tween::scale(banner, 1, fold_seconds).ease(engine::Ease::out_quad);

@@ -3,6 +3,7 @@
 #include "engine/time/clock.h"
 #include "foundation/data/analytics.h"
 #include "foundation/data/game_data.h"
+#include "foundation/data/pictures.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/animation_tween.h"
 #include "foundation/ui/kit.h"
@@ -47,7 +48,7 @@ void Tyumon_Pre::Tyumon_Set(const Order& order) {
         mark(place, nullptr);
         if (place >= items) continue;
         const int item = order.shown()[place];
-        icon.sprite = item == otya_nam ? tea_sprite() : sushi_sprite(item);
+        icon.sprite = item == otya_nam ? tea_sprite() : sushi_picture(item);
     }
     _wiring.wasabi_Obj->set_active(order.wasabi());
     lay_out(items);

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/save/save_data.h"
 #include "publisher/ads/ad_mob_manager.h"
 #include "stall/counter/yatai_manager.h"
@@ -22,7 +23,7 @@ constexpr int husoku_money = 1000;
 constexpr int plsh_kyaku = 3;
 
 /// The tutorial's chapters that wait for the stall to open.
-constexpr std::array opening_lessons{0, 7, 8};
+constexpr std::array<int, 3> opening_lessons{lesson::first_day, lesson::wasabi, lesson::patience};
 
 }  // namespace
 
@@ -33,8 +34,7 @@ void Sushi_Manager::start() {
 void Sushi_Manager::Start_End() {
     _wiring.toumeiObj->hide();
     _wiring.kyaku_Manager->Kyaku_Start();
-    if (contains(opening_lessons, SaveData::Instance().Tutorial_Nam))
-        engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set");
+    if (contains(opening_lessons, SaveData::Instance().Tutorial_Nam)) lesson::call();
     AudioManager::Instance()->PlayBGM("Bgm_1");
 }
 

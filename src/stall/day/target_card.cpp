@@ -44,11 +44,11 @@ void TargetCard::show(int stamp, std::string customers) const {
     text_day->set_text(day_name(stamp));
     text_mokuhyou->set_text(thousands(day.target));
     text_kyaku->set_text(std::move(customers));
-    no_bonus_obj->set_active(day.reward == 0);
-    bonus_money_obj->set_active(day.reward == 1);
-    bonus_story_obj->set_active(day.reward == 2);
+    no_bonus_obj->set_active(day.reward == balance::no_reward);
+    bonus_money_obj->set_active(day.reward == balance::bonus_reward);
+    bonus_story_obj->set_active(day.reward == balance::story_reward);
     text_bonus->set_text(thousands(day.bonus));
-    if (day.reward == 2) text_bonus_story->set_text(localized("Story_", day.story));
+    if (day.reward == balance::story_reward) text_bonus_story->set_text(localized("Story_", day.story));
 }
 
 TargetCard build_target_card(Object& parent, std::string name, TargetCardStyle style) {

@@ -1,9 +1,9 @@
 #include "stall/menu/menu_page_gloop.h"
 
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/language/localized.h"
 #include "stall/menu/menu_page_pre.h"
 #include "stall/menu/menu_rules.h"
@@ -15,18 +15,16 @@ using namespace foundation;
 
 namespace {
 
-constexpr int too_few_sushi_notice = 100;
-
 /// The tutorial's first day, and its second try, are played with the egg alone.
 bool is_first_day() {
     const int chapter = SaveData::Instance().Tutorial_Nam;
-    return chapter == 0 || chapter == 1;
+    return chapter == lesson::first_day || chapter == lesson::try_again;
 }
 
 void tell_of_too_few_sushi() {
     Game_Data::state().Tutorial_Nam_Old =
-        std::exchange(SaveData::Instance().Tutorial_Nam, too_few_sushi_notice);
-    engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set");
+        std::exchange(SaveData::Instance().Tutorial_Nam, lesson::too_few_sushi);
+    lesson::call();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/data/game_data.h"
 #include "foundation/data/kihon.h"
+#include "foundation/flow/lesson.h"
 
 namespace stall {
 namespace {
@@ -15,11 +16,15 @@ namespace log = engine::log;
 constexpr int wasabi_stamp = 3;
 
 void unlock_lesson(SaveData& record) {
-    static const std::map<int, int> chapter_of_stamp{{2, 5}, {3, 7}, {4, 8}, {5, 9}, {6, 10}};
-    const auto lesson = chapter_of_stamp.find(record.My_Stamp);
-    if (lesson == chapter_of_stamp.end()) return;
+    static const std::map<int, int> chapter_of_stamp{{2, lesson::stall_upgrade},
+                                                     {wasabi_stamp, lesson::wasabi},
+                                                     {4, lesson::patience},
+                                                     {5, lesson::boat_upgrade},
+                                                     {6, lesson::special_guests}};
+    const auto due = chapter_of_stamp.find(record.My_Stamp);
+    if (due == chapter_of_stamp.end()) return;
     log::info("☆スタンプ獲得時のチュートリアル開放");
-    record.Tutorial_Nam = lesson->second;
+    record.Tutorial_Nam = due->second;
     if (record.My_Stamp == wasabi_stamp) record.Tu_Wasabi_Chk = true;
 }
 

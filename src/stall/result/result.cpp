@@ -5,6 +5,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
 #include "foundation/flow/data_manager.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/animation_tween.h"
 #include "publisher/ads/ad_mob_manager.h"
@@ -22,8 +23,6 @@ using publisher::AdMobManager;
 constexpr int ad_bai = 2;
 constexpr int video_id = 0;
 constexpr int interstitial_id = 1;
-constexpr int bonus_reward = 1;
-constexpr int story_reward = 2;
 
 engine::Routine pop_in_next(engine::Ref<engine::Object> object, const char* sound = "Poyo") {
     co_await engine::seconds(1);
@@ -64,11 +63,10 @@ engine::Routine Result::reveal(bool video_ready) {
 
 void Result::tell_tutorial() const {
     int& chapter = SaveData::Instance().Tutorial_Nam;
-    if (chapter == 0) {
-        engine::send_to_tag("Tutorial_Manager",
-                            _clear ? "Call_Tutorial_set_0_Clear" : "Call_Tutorial_set_0_Ng");
-    } else if (chapter == 1 && _clear) {
-        chapter = 2;
+    if (chapter == lesson::first_day) {
+        lesson::call(_clear ? "Call_Tutorial_set_0_Clear" : "Call_Tutorial_set_0_Ng");
+    } else if (chapter == lesson::try_again && _clear) {
+        chapter = lesson::to_the_sea;
     }
 }
 
@@ -93,7 +91,8 @@ void Result::Btn_End() {
     pay(_uriage, *_wiring.text_uriage, *_wiring.text_money).on_complete([this] { go_on(); });
     engine::log::info(fmt::format("スタンプ番号：{}クリアあるか？{}", record.My_Stamp, _clear));
     if (_clear) earn_stamp(record);
-    _wiring.tyudan_Manager->settle(leads_to(bonus_reward) ? Game_Data::day(record.My_Stamp).bonus : 0);
+    _wiring.tyudan_Manager->settle(leads_to(balance::bonus_reward) ? Game_Data::day(record.My_Stamp).bonus
+                                                                   : 0);
 }
 
 bool Result::leads_to(int reward) const {
@@ -101,7 +100,7 @@ bool Result::leads_to(int reward) const {
 }
 
 void Result::go_on() {
-    if (leads_to(bonus_reward)) {
+    if (leads_to(balance::bonus_reward)) {
         _wiring.bnous->Syoki_Set();
         object().hide();
     } else if (_clear) {
@@ -112,7 +111,7 @@ void Result::go_on() {
 }
 
 void Result::Ad_Interstitial_End() {
-    if (!leads_to(story_reward)) return Data_Manager::ScreenChange(scene_number::home);
+    if (!leads_to(balance::story_reward)) return Data_Manager::ScreenChange(scene_number::home);
     Data_Manager::ScreenChange(scene_number::first_story + SaveData::Instance().My_Story);
     pass_last_story(SaveData::Instance());
 }

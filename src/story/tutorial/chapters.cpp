@@ -20,6 +20,7 @@ namespace story {
 namespace {
 
 using namespace steps;
+namespace lesson = foundation::lesson;
 using foundation::Game_Data;
 using foundation::SaveData;
 using home::Lv_Up_Manager;
@@ -66,15 +67,15 @@ Chapter first_day() {
                     {27, {say("0_4", shelf, {explaining, cheering})}},
                     {28, {leave_player_alone()}},
                     {29, {say("0_5", bottom, {cheering})}},
-                    {30, {end(2)}},
+                    {30, {end(lesson::to_the_sea)}},
                     {31, {say("0_6", bottom, {worried})}},
-                    {32, {end(1)}},
+                    {32, {end(lesson::try_again)}},
                 },
             .first_step_in_stall = 6};
 }
 
 Chapter try_again() {
-    return {at_home, {{0, {say("1_0", middle, {cheering})}}, {1, {end(1)}}}};
+    return {at_home, {{0, {say("1_0", middle, {cheering})}}, {1, {end(lesson::try_again)}}}};
 }
 
 Chapter to_the_sea() {
@@ -92,7 +93,7 @@ Chapter to_the_sea() {
             {7, {press(&Main_Manager::Btn_Turi), next()}},
             {8, {say("2_3", lower, {calm, explaining})}},
             {9, {hole("Btn_Start")}},
-            {10, {end(3), press(&fishing::TuriStart_Manager::Btn_Start)}},
+            {10, {end(lesson::first_trip), press(&fishing::TuriStart_Manager::Btn_Start)}},
         }};
 }
 
@@ -107,7 +108,7 @@ void wait_for_second_cast(Tutorial_Manager& tutorial) {
 /// it.
 void return_to_departure(Tutorial_Manager& tutorial) {
     SaveData& record = SaveData::Instance();
-    record.Tutorial_Nam = 2;
+    record.Tutorial_Nam = lesson::to_the_sea;
     const bool penniless = record.My_Money < Game_Data::Price_Omori[0];
     if (penniless) record.Tu_Money = false;
     tutorial.go_to(penniless ? 0 : 6);
@@ -123,7 +124,7 @@ Chapter first_trip() {
                     {3, {leave_player_alone()}},
                     {4, {say("3_2", shelf, {calm}), skip_one()}},
                     {5, {say("3_3", shelf, {calm})}},
-                    {6, {end(4), press(&fishing::Turi_Manager::result_start)}},
+                    {6, {end(lesson::fish_book), press(&fishing::Turi_Manager::result_start)}},
                 },
             .elsewhere = return_to_departure};
 }
@@ -158,7 +159,7 @@ Chapter stall_upgrade() {
     const auto bought = [](const SaveData& record) { return record.Mise_Lv > 0; };
     return {at_home,
             {
-                {0, {choose(bought, {end(6), next()}, {say("5_0", middle, {excited})})}},
+                {0, {choose(bought, {end(lesson::sushi_book), next()}, {say("5_0", middle, {excited})})}},
                 {1, {unlock("Btn_Lvup", &SaveData::Tu_M_LvUp), next_after()}},
                 {2, {hole("Btn_Lvup")}},
                 {3, {press(&Main_Manager::Btn_Lvup), next()}},
@@ -168,7 +169,7 @@ Chapter stall_upgrade() {
                 {7, {hole("Btn_LvUp")}},
                 {8, buy_level(home::Lv_Yatai::tag)},
                 {9, {say("5_3", low, {excited})}},
-                {10, {press(&Lv_Up_Manager::Btn_Exit), end(6), next()}},
+                {10, {press(&Lv_Up_Manager::Btn_Exit), end(lesson::sushi_book), next()}},
             }};
 }
 
@@ -270,10 +271,10 @@ TutorialStep achievement(const std::string& texts) {
 }
 
 const std::map<int, TutorialStep>& notices() {
-    static const std::map<int, TutorialStep> table{{too_few_sushi, {say("100_0", lower, {worried})}},
-                                                   {101, achievement("101_0")},
-                                                   {102, achievement("102_0")},
-                                                   {103, achievement("103_0")}};
+    static const std::map<int, TutorialStep> table{{lesson::too_few_sushi, {say("100_0", lower, {worried})}},
+                                                   {lesson::all_fish_at_top, achievement("101_0")},
+                                                   {lesson::all_sushi_at_top, achievement("102_0")},
+                                                   {lesson::guest_at_top, achievement("103_0")}};
     return table;
 }
 

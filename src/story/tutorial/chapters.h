@@ -29,7 +29,6 @@ struct Chapter {
 const Chapter* find_chapter(int number);
 
 /// Notices are told once, when no chapter is under way.
-inline constexpr int too_few_sushi = 100;
 bool is_notice(int number);
 const TutorialStep& notice_step(int number);
 

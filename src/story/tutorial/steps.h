@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/save/save_data.h"
 #include "story/tutorial/chapters.h"
 
@@ -49,6 +50,6 @@ Action choose(std::function<bool(const foundation::SaveData&)> condition, Tutori
 Action leave_player_alone();
 
 /// Ends the chapter, and names the one that is due next.
-Action end(int next_chapter = -1);
+Action end(int next_chapter = foundation::lesson::none);
 
 }  // namespace story::steps

@@ -56,7 +56,7 @@ void Tutorial_Manager::clear_overlay() {
 
 void Tutorial_Manager::tutorial_set() {
     int& chapter_number = SaveData::Instance().Tutorial_Nam;
-    if (chapter_number == too_few_sushi && step_number() != idle) {
+    if (chapter_number == lesson::too_few_sushi && step_number() != idle) {
         // The chapter that it broke into goes on; the menu says it again at its next opening.
         chapter_number = Game_Data::state().Tutorial_Nam_Old;
         return;
@@ -78,7 +78,8 @@ void Tutorial_Manager::tutorial_set() {
 }
 
 void Tutorial_Manager::show_notice(int notice) {
-    SaveData::Instance().Tutorial_Nam = notice == too_few_sushi ? Game_Data::state().Tutorial_Nam_Old : idle;
+    SaveData::Instance().Tutorial_Nam =
+        notice == lesson::too_few_sushi ? Game_Data::state().Tutorial_Nam_Old : lesson::none;
     _telling_notice = true;
     for (const Action& action : notice_step(notice)) action(*this);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/draw/animator.h"
 #include "engine/draw/text.h"
+#include "foundation/flow/lesson.h"
 #include "story/tutorial/tutorial_finger.h"
 
 namespace story {
@@ -16,7 +17,7 @@ namespace story {
 /// `Game_Data`.
 class Tutorial_Manager : public engine::Component {
 public:
-    static constexpr const char* tag = "Tutorial_Manager";
+    static constexpr const char* tag = foundation::lesson::tag;
 
     struct Wiring {
         engine::Ref<engine::Object> canvas;

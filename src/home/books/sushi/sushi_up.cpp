@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/analytics.h"
 #include "foundation/data/pictures.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/animation_tween.h"
 #include "home/books/sushi/lv_sushi_manager.h"
@@ -18,17 +18,15 @@ using namespace foundation;
 
 namespace {
 
-constexpr int all_sushi_notice = 102;
-
 bool all_sushi_at_top_level(const SaveData& record) {
     return std::ranges::all_of(Game_Data::Sushi_List,
                                [&](int sushi) { return record.Sushi_Lv[sushi] == Game_Data::top_level; });
 }
 
 void award_trophy(SaveData& record) {
-    record.Tutorial_Nam = all_sushi_notice;
+    record.Tutorial_Nam = lesson::all_sushi_at_top;
     record.Gest_Ending_New = true;
-    engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set");
+    lesson::call();
     engine::log::info("アナリティクス：Trophy_Sushi");
     report({"Trophy", "Sushi", true});
 }
