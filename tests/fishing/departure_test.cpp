@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "fishing/departure/rest_clock.h"
 #include "fishing_game.h"
 
@@ -140,6 +141,13 @@ TEST_F(TargetFish, SailsToTheFishAndThenRestsForSixHours) {
     come_back_after(3);
     EXPECT_EQ(game.text_of("Text_Time"), "等待 00:00:00");
     EXPECT_TRUE(opens());
+}
+
+TEST_F(TargetFish, HasRoomForTheRestOfADateSetBackByYears) {
+    saved.Sakana_Serect_Time = ticks_of({.utc_milliseconds = 4'000'000'000'000});
+    start_at_home();
+    EXPECT_FALSE(opens());
+    EXPECT_THAT(engine::take_faults(), testing::IsEmpty());
 }
 
 TEST_F(TargetFish, CostsNothingUntilTheVideoHasBeenShown) {

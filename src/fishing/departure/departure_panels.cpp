@@ -121,10 +121,12 @@ void build_target_fish_service(Object& canvas, Object& buttons, engine::Rect box
 
     const Vec2 half{box.size().x, box.size().y / 2 + 2};
     Object& note = kit::image(holder, "Card", {0, -half.y / 2}, half + Vec2{0, 2}).object();
+    // A device whose date was set back makes the hours run to many digits.
+    const engine::TextStyle clock_style{.size = 9, .least_size = 5};
     holder.add<Sakana_Serect_Time>({
         .sakana_serect = picker.root,
         .sakana_Serect_Page_Gloop = list,
-        .text_time = kit::text(note, "Text_Time", {0, 5}, {half.x - 5, 12}, kit::dark(9)),
+        .text_time = kit::text(note, "Text_Time", {0, 5}, {half.x - 5, 12}, clock_style),
         .text_serifu = kit::text(note, "Text_Serifu", {0, -7}, {half.x - 5, 12}, kit::dark(9)),
         .btn_open = add_greying_button(holder, "Btn_Target_Fish", {0, half.y / 2 - 1}, half,
                                        {.key = "S_S_Title",
