@@ -60,7 +60,9 @@ Object& large_button(Object& canvas, std::string name, float y, kit::ButtonStyle
 }
 
 /// In the order of `Btn_Menu::Nam`.
-std::vector<Ref<Btn_Menu>> build_menu_buttons(Object& canvas, const Ref<Main_Manager>& main) {
+using MenuButtons = std::vector<Ref<Btn_Menu>>;
+
+MenuButtons build_menu_buttons(Object& canvas, const Ref<Main_Manager>& main) {
     struct Entry {
         const char *name, *icon, *key;
         void (Main_Manager::*handler)();
@@ -72,7 +74,7 @@ std::vector<Ref<Btn_Menu>> build_menu_buttons(Object& canvas, const Ref<Main_Man
         {"Btn_Sushi", "Icon_Sushi", "Home_Sushi", &Main_Manager::Btn_Sushi},
         {"Btn_Gest", "Icon_Gest", "Home_Gest", &Main_Manager::Btn_Gest},
     }};
-    std::vector<Ref<Btn_Menu>> buttons;
+    MenuButtons buttons;
     for (const Entry& entry : entries) {
         const auto nam = static_cast<Btn_Menu::Nam>(buttons.size());
         const auto parts =
@@ -108,6 +110,56 @@ void build_odd_job(Object& canvas) {
     holder.add<Ad_Eigyou>(offer);
 }
 
+/// What the builders below add to.
+struct Parts {
+    Object& canvas;
+    Object& buttons;  ///< What is added here lies beneath every panel, whenever it is added.
+    Ref<Main_Manager> main;
+    Main_Manager::Wiring wiring;
+};
+
+void build_main_buttons(Parts& parts) {
+    parts.wiring.btn_open = large_button(
+        parts.buttons, "Btn_Open", 65,
+        {.key = "Home_Open", .icon = "Icon_Open", .action = call(parts.main, &Main_Manager::Btn_Open)});
+    Object& turi = large_button(parts.buttons, "Btn_Turi", -120,
+                                {.key = "Home_Turi",
+                                 .tone = kit::Tone::gold,
+                                 .icon = "Icon_Turi",
+                                 .action = call(parts.main, &Main_Manager::Btn_Turi)});
+    turi.add<Btn_Turi>(add_padlock(turi));
+    parts.wiring.btn_turi = turi;
+    add_corner_button(parts.buttons, "Btn_Title", "Icon_Title", layout::title_button,
+                      call(parts.main, &Main_Manager::Btn_Title));
+}
+
+void build_settings(Parts& parts) {
+    auto& review = publisher::build_review_panel(parts.canvas);
+    auto& settings = build_settings_panel(parts.canvas, call(review, &publisher::Review_Manager::Review_Set));
+    add_corner_button(parts.buttons, "Btn_Settings", "Icon_Settings", layout::settings_button,
+                      call(settings, &Cregit_Manager::Btn_Open));
+}
+
+void build_books(Parts& parts, const MenuButtons& menu) {
+    parts.wiring.lv_Sushi_Manager = build_sushi_book_panel(parts.canvas, menu[Btn_Menu::sushi_book]);
+    parts.wiring.sakana_Manager = build_fish_book_panel(parts.canvas, menu[Btn_Menu::fish_book]);
+    parts.wiring.kyaku_List_Manager = build_guest_book_panel(parts.canvas, menu[Btn_Menu::guests]);
+}
+
+void build_departures(Parts& parts) {
+    const auto lock_home = call(parts.main, &Main_Manager::Screen_Change_TuriGo);
+    parts.wiring.turiStart_Manager = fishing::build_departure_panel(parts.canvas, lock_home);
+    fishing::build_target_fish_service(
+        parts.canvas, parts.buttons,
+        engine::Rect::around(layout::target_fish_button, layout::target_fish_button_size), lock_home);
+}
+
+void build_share_button(Object& root, Object& buttons) {
+    auto& share = root.add_child("TweetSet").add<publisher::TweetSet>();
+    add_corner_button(buttons, "BtnTweet", "Icon_Share", layout::share_button,
+                      call(share, &publisher::TweetSet::BtnTweet));
+}
+
 }  // namespace
 
 void build_home_scene(Object& root) {
@@ -118,53 +170,27 @@ void build_home_scene(Object& root) {
     Object& holder = root.add_child(Main_Manager::tag);
     holder.tag = Main_Manager::tag;
     const auto main = holder.reserve<Main_Manager>();
-    Main_Manager::Wiring wiring{.yatai_sprite = harbour.stall, .hune_sprite = harbour.boat};
+    Parts parts{canvas,
+                canvas.add_child("Buttons"),
+                main,
+                {.yatai_sprite = harbour.stall, .hune_sprite = harbour.boat}};
+    build_main_buttons(parts);
+    const MenuButtons menu = build_menu_buttons(parts.buttons, main);
+    build_odd_job(parts.buttons);
 
-    // What is added to `buttons` lies beneath every panel, whenever it is added.
-    Object& buttons = canvas.add_child("Buttons");
-    wiring.btn_open = large_button(
-        buttons, "Btn_Open", 65,
-        {.key = "Home_Open", .icon = "Icon_Open", .action = call(main, &Main_Manager::Btn_Open)});
-    wiring.btn_turi = large_button(buttons, "Btn_Turi", -120,
-                                   {.key = "Home_Turi",
-                                    .tone = kit::Tone::gold,
-                                    .icon = "Icon_Turi",
-                                    .action = call(main, &Main_Manager::Btn_Turi)});
-    wiring.btn_turi->add<Btn_Turi>(add_padlock(*wiring.btn_turi));
-    const auto menu_buttons = build_menu_buttons(buttons, main);
-    add_corner_button(buttons, "Btn_Title", "Icon_Title", layout::title_button,
-                      call(main, &Main_Manager::Btn_Title));
+    parts.wiring.lv_Up_Manager = build_level_up_panel(canvas, main, harbour.bob);
+    parts.wiring.story_Manager =
+        build_story_panel(canvas, *menu[Btn_Menu::stories], call(main, &Main_Manager::Btn_Open));
+    build_settings(parts);
+    parts.wiring.miseOpen_Manager =
+        stall::build_menu_panel(canvas, call(main, &Main_Manager::Screen_Change_Open));
+    build_books(parts, menu);
+    build_departures(parts);
+    build_share_button(root, parts.buttons);
 
-    build_odd_job(buttons);
-
-    wiring.lv_Up_Manager = build_level_up_panel(canvas, main, harbour.bob);
-    wiring.story_Manager =
-        build_story_panel(canvas, *menu_buttons.at(Btn_Menu::stories), call(main, &Main_Manager::Btn_Open));
-    auto& review = publisher::build_review_panel(canvas);
-    auto& settings = build_settings_panel(canvas, call(review, &publisher::Review_Manager::Review_Set));
-    add_corner_button(buttons, "Btn_Settings", "Icon_Settings", layout::settings_button,
-                      call(settings, &Cregit_Manager::Btn_Open));
-
-    // Today's menu and the books.
-    wiring.miseOpen_Manager = stall::build_menu_panel(canvas, call(main, &Main_Manager::Screen_Change_Open));
-    wiring.lv_Sushi_Manager = build_sushi_book_panel(canvas, menu_buttons[Btn_Menu::sushi_book]);
-    wiring.sakana_Manager = build_fish_book_panel(canvas, menu_buttons[Btn_Menu::fish_book]);
-    wiring.kyaku_List_Manager = build_guest_book_panel(canvas, menu_buttons[Btn_Menu::guests]);
-
-    // Fishing.
-    const auto lock_home = call(main, &Main_Manager::Screen_Change_TuriGo);
-    wiring.turiStart_Manager = fishing::build_departure_panel(canvas, lock_home);
-    fishing::build_target_fish_service(
-        canvas, buttons, engine::Rect::around(layout::target_fish_button, layout::target_fish_button_size),
-        lock_home);
-
-    auto& share = root.add_child("TweetSet").add<publisher::TweetSet>();
-    add_corner_button(buttons, "BtnTweet", "Icon_Share", layout::share_button,
-                      call(share, &publisher::TweetSet::BtnTweet));
-
-    wiring.canvas_toumei = kit::blocker(canvas, false);
-    wiring.canvas_toumei->order = layout::leaving_order;
-    holder.add<Main_Manager>(std::move(wiring));
+    parts.wiring.canvas_toumei = kit::blocker(canvas, false);
+    parts.wiring.canvas_toumei->order = layout::leaving_order;
+    holder.add<Main_Manager>(std::move(parts.wiring));
 }
 
 }  // namespace home
