@@ -118,6 +118,14 @@ TEST_F(Trackers, AttributionConnectsOnEveryReturnAndReportsWhatEachStoreCanProve
     }
     EXPECT_THAT(take_calls(), ElementsAre(R"(transaction ["sku","CNY",1,6.5,"t","data",""])",
                                           R"(transaction ["sku","CNY",1,6.5,"","data","signed"])"));
+
+    raw.ChannelId = "ios";
+    for (const char* no_price : {"1,280.00", "nan", ""}) {
+        raw.ChannelRawPrice = no_price;
+        tracker.report_transaction(raw, "coins");
+        EXPECT_THAT(take_calls(), ElementsAre(R"(transaction ["sku","CNY",1,0.0,"t","data",""])"))
+            << no_price;
+    }
 }
 
 TEST_F(Trackers, TheJournalNeverOutgrowsItsLimit) {

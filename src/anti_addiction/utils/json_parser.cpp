@@ -1,10 +1,10 @@
 #include "anti_addiction/utils/json_parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/number.h"
 #include "engine/core/utf8.h"
 
 namespace com::tarvok::nbaddiction::utils {
@@ -16,14 +16,6 @@ constexpr std::string_view escape_letters = "\"\\/bfnrt";
 constexpr std::string_view escaped_characters = "\"\\/\b\f\n\r\t";
 constexpr char32_t high_surrogates = 0xD800, low_surrogates = 0xDC00, surrogate_count = 0x400;
 constexpr char32_t replacement_character = 0xFFFD;
-
-/// Nothing unless the whole text is a number.
-template <class Number, class... Base>
-std::optional<Number> read_number(std::string_view text, Base... base) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
 
 bool lies_among(char32_t unit, char32_t surrogates) {
     return unit >= surrogates && unit < surrogates + surrogate_count;
@@ -86,8 +78,8 @@ std::optional<JSONValue> JSONParser::ParseNumber() {
     const std::string_view run = _rest.substr(0, _rest.find_first_not_of("0123456789+-.eE"));
     if (run.starts_with('.')) return std::nullopt;
     _rest.remove_prefix(run.size());
-    if (const auto whole = read_number<int64_t>(run)) return JSONValue(*whole);
-    const auto real = read_number<double>(run);
+    if (const auto whole = engine::read_number<int64_t>(run)) return JSONValue(*whole);
+    const auto real = engine::read_number<double>(run);
     if (!real) return std::nullopt;
     const bool is_whole = *real == std::trunc(*real) && std::abs(*real) < 0x1p63;
     return is_whole ? JSONValue(static_cast<int64_t>(*real)) : JSONValue(*real);
@@ -136,7 +128,7 @@ std::optional<char32_t> JSONParser::takeCodePoint() {
 std::optional<char32_t> JSONParser::takeHexUnit() {
     constexpr size_t digits = 4;
     if (_rest.size() <= digits) return std::nullopt;
-    const auto unit = read_number<uint16_t>(_rest.substr(1, digits), 16);
+    const auto unit = engine::read_number<uint16_t>(_rest.substr(1, digits), 16);
     _rest.remove_prefix(1 + digits);
     return unit;
 }

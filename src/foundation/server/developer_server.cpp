@@ -1,11 +1,11 @@
 #include "foundation/server/developer_server.h"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
 
 #include <fmt/format.h>
 
+#include "engine/core/number.h"
 #include "engine/core/utf8.h"
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
@@ -57,11 +57,7 @@ Lines lines_of(const engine::HttpResponse& reply) {
 }
 
 std::optional<int> integer_at(const std::vector<std::string>& cells, size_t index) {
-    const std::string cell = trimmed_cell(cells, index);
-    int number = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
-    if (error != std::errc() || end != cell.data() + cell.size()) return std::nullopt;
-    return number;
+    return engine::read_number<int>(trimmed_cell(cells, index));
 }
 
 std::optional<bool> boolean_at(const std::vector<std::string>& cells, size_t index) {

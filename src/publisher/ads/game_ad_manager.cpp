@@ -1,9 +1,8 @@
 #include "publisher/ads/game_ad_manager.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
+#include "engine/core/number.h"
 #include "engine/time/clock.h"
 #include "publisher/ads/lomex_ad_adc.h"
 #include "publisher/ads/nimbra_ad_mgr.h"
@@ -32,12 +31,6 @@ NimbraAdTemplate& reward() {
 
 void record_shown(ADAnalyticsType type) {
     NimbraTrackerMgr::Instance().GetPlugin().OnRecordAdEvent(type, true);
-}
-
-int integer_or_zero(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
 }
 
 }  // namespace
@@ -125,8 +118,8 @@ void GameAdManager::FetchAdConfig() {
 }
 
 void GameAdManager::apply_config(const WebAdInfo& info, const std::string& channel) {
-    const int show_rate = integer_or_zero(info.cfg_show_rate);
-    const int interval = integer_or_zero(info.inst_interval);
+    const int show_rate = engine::read_number<int>(info.cfg_show_rate).value_or(0);
+    const int interval = engine::read_number<int>(info.inst_interval).value_or(0);
     if (show_rate > 0) {
         engine::log::info(fmt::format(
             "[FetchAdConfig] fetch adc info, inst count :{}, inst interval :{}, bundleID:{}, channelID:{}",

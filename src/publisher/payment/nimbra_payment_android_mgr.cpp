@@ -1,9 +1,8 @@
 #include "publisher/payment/nimbra_payment_android_mgr.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
 
+#include "engine/core/number.h"
 #include "engine/core/utf8.h"
 #include "engine/services/device.h"
 #include "engine/services/java.h"
@@ -165,9 +164,7 @@ void NimbraPaymentAndroidMgr::fail_purchase(const std::string& text) {
 TrackedPurchase NimbraPaymentAndroidMgr::tracked(const std::string& orderId,
                                                  const std::string& productId) const {
     const GProductPrice price = NimbraPaymentMgr::Instance().GetLocalPrice(productId);
-    float amount = 0;
-    const char* end = price.Price.data() + price.Price.size();
-    if (std::from_chars(price.Price.data(), end, amount).ptr != end || !std::isfinite(amount)) amount = 0;
+    const float amount = engine::read_number<float>(price.Price).value_or(0);
     return {orderId, productId, amount, price.CurrencyType, lastPaymentMethod};
 }
 

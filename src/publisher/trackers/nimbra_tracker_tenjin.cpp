@@ -1,7 +1,6 @@
 #include "publisher/trackers/nimbra_tracker_tenjin.h"
 
-#include <charconv>
-
+#include "engine/core/number.h"
 #include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/services/java.h"
@@ -39,9 +38,7 @@ void NimbraTrackerTenjin::report_transaction(const RawPurchaseDetailInfo& raw,
                                              const std::string& productId) const {
     const bool apple = raw.ChannelId == "ios" || raw.ChannelId == "appstore";
     if (raw.ProductId != productId || !(apple || raw.ChannelId == "googleplay")) return;
-    double price = 0;
-    std::from_chars(raw.ChannelRawPrice.data(), raw.ChannelRawPrice.data() + raw.ChannelRawPrice.size(),
-                    price);
+    const double price = engine::read_number<double>(raw.ChannelRawPrice).value_or(0);
     call(api_key, "transaction",
          {raw.ChannelRawSku, raw.ChannelRawCurrency, 1, price, apple ? raw.ChannelRawTransaction : "",
           raw.ChannelRawPurchaseData, apple ? "" : raw.ChannelRawSignature});
