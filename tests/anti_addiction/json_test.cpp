@@ -19,6 +19,7 @@ TEST(Json, ReadsLenientlyAndWritesTheServersForm) {
          R"({"a": 1000,"b": 15,"c": -0.5,"d": 9007199254740993})"},
         {R"({"a":"\u4e2d\/\q\ud83d\ude00\ud83d"})", R"({"a": "中/😀�"})"},
         {R"({"a":{"b":[1 null,"/",{"c":false}]}})", R"({"a": {"b": [1,"\/",{"c":false}]}})"},
+        {"{\"a\":\"\\n\xAA\\中\"}", "{\"a\": \"\\n\xAA\"}"},
         {"", "{}"},
         {"<html>", "{}"},
         {R"({"a":1)", "{}"},
@@ -74,6 +75,7 @@ TEST(Json, EditsMembersInPlace) {
         .accumulate("a", 3)
         .remove("gone");
     EXPECT_EQ(json.toString(), R"({"n": 2,"a": [1,2,3],"b": [1]})");
+    EXPECT_EQ(json.put("n", INT64_MAX).increment("n").getLong("n"), INT64_MAX);
 }
 
 TEST(JsonStringer, IndentsAndRefusesWhatDoesNotNest) {

@@ -1,3 +1,6 @@
+#include <cfloat>
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "anti_addiction/dude_zodizavad_evu.h"
@@ -33,6 +36,16 @@ TEST_F(Store, KeepsItsFormatAndRecoversFromTheTemporaryFile) {
     game.folder.write("aak.dat~", "half a write");
     start();
     EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Store, ANumberThatDoesNotFitStopsAtItsLimitAndCostsNothingElse) {
+    game.folder.write("aak.dat", unscrambled(R"({"IntData":[{"Key":"n","Value":1e39}],)"
+                                             R"("FloatData":[{"Key":"n","Value":1e39}]})"));
+    game.launch();
+    SharedPreferences::Save();
+    game.launch();
+    EXPECT_EQ(SharedPreferences::GetInt("n"), INT_MAX);
+    EXPECT_EQ(SharedPreferences::GetFloat("n"), FLT_MAX);
 }
 
 TEST_F(Store, WithoutAUsableUserThePlayerIsAskedAgain) {

@@ -117,6 +117,10 @@ TEST(Runs, RepeatWithTheirSeedAndShareNothingButFiles) {
     EXPECT_EQ(engine::time_scale(), 1);
     EXPECT_EQ(engine::preferences().get_float("volume", 1), 0.5F);
 
+    game.folder.write("preferences.json", R"({"volume":1e39})");
+    launch(8);
+    EXPECT_EQ(engine::preferences().get_float("volume", 1), std::numeric_limits<float>::max());
+
     game.folder.write("preferences.json", "[[");
     EXPECT_NE(launch(8), first);
     EXPECT_EQ(engine::preferences().get_float("volume", 1), 1);

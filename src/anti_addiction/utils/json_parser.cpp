@@ -99,11 +99,14 @@ std::optional<std::string> JSONParser::ParseString() {
             if (!point) break;
             text += engine::utf8::encode({&*point, 1});
         } else if (!_rest.empty()) {
-            // An unknown escape is dropped, all bytes of its character with it.
             const size_t known = escape_letters.find(_rest.front());
-            if (known != std::string_view::npos) text += escaped_characters[known];
-            do _rest.remove_prefix(1);
-            while (!_rest.empty() && (_rest.front() & 0xC0) == 0x80);
+            _rest.remove_prefix(1);
+            if (known != std::string_view::npos) {
+                text += escaped_characters[known];
+            } else {
+                // An unknown escape is dropped, all bytes of its character with it.
+                while (!_rest.empty() && (_rest.front() & 0xC0) == 0x80) _rest.remove_prefix(1);
+            }
         }
     }
     return std::nullopt;

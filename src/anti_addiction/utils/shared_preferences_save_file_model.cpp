@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "anti_addiction/utils/json_parser.h"
+#include "engine/services/json.h"
 
 namespace com::tarvok::nbaddiction::utils {
 namespace {
@@ -18,7 +19,7 @@ template <class T>
 Items<T> read_items(const Json& model, const char* name) {
     Items<T> items;
     for (const Json& item : model.value(name, Json::array())) {
-        items.push_back({item.value("Key", ""), item.value("Value", T())});
+        items.push_back({item.value("Key", ""), engine::json_as<T>(item.value("Value", Json(T())))});
     }
     return items;
 }

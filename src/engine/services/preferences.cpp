@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/services/files.h"
+#include "engine/services/json.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ Preferences::Preferences() {
     try {
         const json stored = json::parse(read_file(preference_file()).value_or("{}"));
         for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
-            if (value.is_number()) _values[key] = value.get<float>();
+            if (value.is_number()) _values[key] = json_as<float>(value);
             if (value.is_string()) _values[key] = value.get<std::string>();
         }
     } catch (const std::exception&) {

@@ -1,9 +1,10 @@
 // The save record as JSON text, and the repairs that make any record safe to index the tables with.
 
-#include <limits>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/json.h"
 #include "foundation/data/game_data.h"
 #include "foundation/save/save_data.h"
 
@@ -77,8 +78,7 @@ bool read(const json& source, Value& field) {
     } else if constexpr (std::is_arithmetic_v<Value>) {
         if (!source.is_number()) return false;
         const auto number = source.get<long double>();
-        using Limits = std::numeric_limits<Value>;
-        field = static_cast<Value>(std::clamp<long double>(number, Limits::lowest(), Limits::max()));
+        field = engine::json_as<Value>(source);
         return std::is_floating_point_v<Value> || number == std::trunc(number);
     } else {
         field.clear();

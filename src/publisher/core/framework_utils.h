@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/crypto.h"
+#include "engine/services/json.h"
 
 namespace publisher {
 
@@ -65,7 +66,7 @@ void read_member(const nlohmann::json& record, const std::string& key, T& field)
             return;
         }
     }
-    field = member.get<T>();
+    field = engine::json_as<T>(member);
 }
 
 }  // namespace publisher
