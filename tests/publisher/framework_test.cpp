@@ -196,6 +196,12 @@ TEST(FrameworkJson, Base64WrappingRoundTripsAndForgivesRubbish) {
     }
 }
 
+TEST(FrameworkJson, ANumberThatDoesNotFitStopsAtItsLimit) {
+    int count = 0;
+    read_member({{"count", 1e39}}, "count", count);
+    EXPECT_EQ(count, std::numeric_limits<int>::max());
+}
+
 TEST(FrameworkLocks, AnUpgradeLosesNoUpdate) {
     using Locks = ReadWriteLockSlimExtend;
     ReadWriteLock lock;

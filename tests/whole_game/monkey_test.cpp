@@ -31,8 +31,8 @@ std::vector<std::string> paths_of(const std::vector<Seen>& controls) {
     return paths;
 }
 
-/// Pure chance never earns a stamp or outlasts a day. So the monkey can cook a little, and has patient spells in
-/// which it heads for the stall or the sea and neither gives up nor restarts.
+/// Pure chance never earns a stamp or outlasts a day. So the monkey can cook a little, and has patient spells
+/// in which it heads for the stall or the sea and neither gives up nor restarts.
 class Monkey {
 public:
     Monkey(support::TestGame& game, int seed) : _game(&game), _chance(seed) {}

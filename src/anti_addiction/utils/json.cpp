@@ -76,7 +76,8 @@ JSONObject& JSONObject::append(std::string_view key, JSONValue value) {
 }
 
 JSONObject& JSONObject::increment(std::string_view key) {
-    if (const auto* whole = std::get_if<int64_t>(find(key))) return put(key, std::min(*whole, INT64_MAX - 1) + 1);
+    if (const auto* whole = std::get_if<int64_t>(find(key)))
+        return put(key, std::min(*whole, INT64_MAX - 1) + 1);
     if (const auto* real = std::get_if<double>(find(key))) return put(key, *real + 1);
     engine::log::error(fmt::format("JSONObject: increment failed cast with key {}", key));
     return *this;
