@@ -9,7 +9,7 @@
 #include "engine/core/scene.h"
 #include "support/game.h"
 #include "support/records.h"
-#include "support/robot/stall_robot.h"
+#include "support/robot/stall.h"
 
 namespace {
 
@@ -103,8 +103,11 @@ private:
 
     void cook() {
         int moves = 3;
-        support::StallRobot(*_game).serve_until(
-            [&](const support::StallView& view) { return !view.open() || moves-- == 0; });
+        support::robot::StallRobot(*_game).serve_until([&](const support::robot::StallView& view) {
+            // After a lost release the cup may hang where the robot cannot reach it.
+            const bool cup_astray = view.cups > 0 && !view.control("Otya_Move");
+            return !view.open() || cup_astray || moves-- == 0;
+        });
     }
 
     /// As an adult or a child; without the form, the keys go astray.
