@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         platform::Driver driver(headless, game.run());
         for (std::string line; !game.run().ended();) {
             if (!std::getline(std::cin, line)) line = "quit";
-            std::cout << drive::answer(line, driver, game.run()) << std::endl;
+            std::cout << drive::answer(line, driver, game.run()) << '\n' << std::flush;
         }
         return 0;
     } catch (const std::exception& error) {

@@ -12,7 +12,6 @@ namespace {
 using namespace foundation;
 using engine::call;
 using engine::Object;
-using engine::Ref;
 
 constexpr float link_pitch = 37;
 

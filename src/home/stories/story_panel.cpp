@@ -10,7 +10,6 @@ using namespace foundation;
 using engine::call;
 using engine::Object;
 using engine::Ref;
-using engine::Vec2;
 
 Mokuhyou& build_target_card(Object& parent, std::function<void()> open_menu) {
     const auto close = [&parent] {

@@ -143,7 +143,7 @@ HttpResponse answer_as_anti_addiction_server(const engine::HttpRequest& request)
         if (state == "login") return reply(answer_login(params));
         if (state == "checkpay") return reply({{"restrictType", check_payment(params)}});
     } catch (const Json::exception&) {
-        // Not logged: its message may quote the request.
+        return {.status = 400};  // Not logged: its message may quote the request.
     } catch (const std::system_error& error) {
         engine::log::tell_user(error.what());
         return {.status = 500};

@@ -7,6 +7,9 @@
 // "Animator/Actor" and the pictures of "Sprite/Hukidashi".
 namespace story {
 
+// A scene hands over its objects as they are, so the constructors convert.
+// NOLINTBEGIN(google-explicit-constructor)
+
 /// Anything that can be shown, hidden and moved. Movements take their time in seconds, on game time.
 class Prop {
     engine::Ref<engine::Object> _object;
@@ -171,5 +174,7 @@ struct Box_Cat : Actor {
     Cue is_empty = pose(6);
     Cue clambers = pose(7);
 };
+
+// NOLINTEND(google-explicit-constructor)
 
 }  // namespace story
