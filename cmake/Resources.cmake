@@ -45,3 +45,6 @@ add_custom_command(OUTPUT ${english} COMMAND tideside-bake texts ${BAKED}/Langua
 add_custom_target(resources ALL DEPENDS ${outputs} ${english})
 add_dependencies(tideside resources)
 add_dependencies(tideside-drive resources)
+if(TARGET tideside-bench)
+    add_dependencies(tideside-bench resources)
+endif()

@@ -2,6 +2,7 @@
 #include "engine/core/utf8.h"
 #include "engine/draw/animator.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/packed_bitmap.h"
 #include "engine/draw/text.h"
 
 namespace {
@@ -125,6 +126,67 @@ TEST_F(Drawing, PicturesFromOutsideDecodeUnlessBrokenOrHuge) {
     }
     EXPECT_FALSE(engine::decode_sprite(engine::capture_screen(engine::PictureFormat::png).substr(0, 100)));
     EXPECT_FALSE(engine::decode_sprite("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
+}
+
+TEST(PackedBitmap, AnyPartComesBackFromItsFileAndADamagedFileIsRefused) {
+    const std::string file = engine::PackedBitmap({4, 3, {1, 1, 2, 2, 2, 2, 2, 3, 4, 5, 5, 5}}).to_file();
+    const auto packed = engine::PackedBitmap::from_file(file);
+    ASSERT_TRUE(packed);
+    EXPECT_THAT(packed->unpack({1, 0, 2, 3}).pixels, ElementsAre(1, 2, 2, 2, 5, 5));
+    EXPECT_TRUE(packed->holds({0, 0, 4, 3}));
+    EXPECT_FALSE(packed->holds({1, 0, 4, 3}));
+
+    EXPECT_FALSE(engine::PackedBitmap::from_file(""));
+    EXPECT_FALSE(engine::PackedBitmap::from_file(file.substr(0, file.size() - 1)));
+    EXPECT_FALSE(engine::PackedBitmap::from_file(file + std::string(8, 0)));
+    EXPECT_FALSE(engine::PackedBitmap::from_file(file.substr(0, file.size() - 8))->holds({0, 0, 4, 3}));
+}
+
+/// Each way of drawing, partly off the screen, in a window with bars and rows of an awkward length.
+void build_medley(Object& root) {
+    root.add_child("sea", {}, engine::world_size).add<engine::Fill>(Color::hex(0x3558a0));
+    const auto add_fish = [&](engine::Vec2 place, float angle, Color tint) {
+        Object& fish = root.add_child("fish", place);
+        fish.angle = angle;
+        fish.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0").color = tint;
+    };
+    add_fish({-4, 7.8F}, 0, engine::white);
+    add_fish({4, -7.8F}, 0, {1, 0.5F, 0.2F, 0.6F});
+    add_fish({0, 3}, 30, engine::white);
+    add_fish({-4, -7}, 250, {0.4F, 1, 1, 0.8F});
+    root.add_child("filter").add<engine::ColorFilter>(Color::hex(0xffc090));
+    Object& window = engine::add_canvas(root, "Canvas", 0).add_child("window", {}, {200, 60});
+    window.add<engine::Clip>();
+    window.add_child("veil", {}, engine::canvas_size).add<engine::Fill>(engine::black.with_alpha(0.5F));
+    window.add_child("fish", {90, 0}).add<engine::Image>("Sprite/Sakana/Sakana_19_0");
+    window.add_child("words", {-40, 0}, {100, 40})
+        .add<Text>("寿司 Sushi", engine::TextStyle{})
+        .letter(0)
+        .scale = {1.5F, 1.5F};
+}
+
+engine::Bitmap picture_of_medley(bool as_on_a_gpu) {
+    const support::TemporaryFolder folder;
+    platform::Headless headless(app::describe_device(folder.path(), std::nullopt),
+                                {.width = 641, .height = 1019, .as_on_a_gpu = as_on_a_gpu});
+    engine::Run run(headless);
+    engine::stage().add_scene("Medley", build_medley);
+    run.begin("Medley");
+    return headless.capture_window();
+}
+
+TEST(Painting, IsTheSameWithAGpuAndWithout) {
+    const engine::Bitmap direct = picture_of_medley(false);
+    const engine::Bitmap rendered = picture_of_medley(true);
+    int unlike = 0;
+    for (size_t i = 0; i < direct.pixels.size(); ++i) {
+        unlike += std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(static_cast<int>(direct.pixels[i] >> shift & 255) -
+                            static_cast<int>(rendered.pixels[i] >> shift & 255)) > 24;
+        });
+    }
+    // The two place the outlines of what is turned up to a pixel apart.
+    EXPECT_LT(unlike, 0);
 }
 
 }  // namespace

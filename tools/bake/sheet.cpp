@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/files.h"
+#include "engine/draw/packed_bitmap.h"
 
 namespace bake {
 namespace {
@@ -104,6 +105,34 @@ std::vector<std::string> references_of(const std::string& text) {
     return references;
 }
 
+void write_png(const Drawing& drawing, const fs::path& png) {
+    if (cairo_surface_write_to_png(drawing.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + png.string());
+    }
+}
+
+/// The renderer's colours are multiplied by their alpha, and the game's are not.
+uint32_t straighten(uint32_t pixel) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) return pixel;
+    const auto channel = [&](int shift) {
+        return ((pixel >> shift & 255) * 255 + alpha / 2) / alpha << shift;
+    };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+engine::Bitmap to_bitmap(const Drawing& drawing) {
+    cairo_surface_t* surface = drawing.get();
+    cairo_surface_flush(surface);
+    engine::Bitmap bitmap{
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+    // Rows of four-byte pixels are not padded.
+    const auto* first = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+    bitmap.pixels.assign(first, first + ptrdiff_t{bitmap.width} * bitmap.height);
+    for (uint32_t& pixel : bitmap.pixels) pixel = straighten(pixel);
+    return bitmap;
+}
+
 /// Lays boxes out left to right in rows.
 struct Shelves {
     int limit;
@@ -140,6 +169,7 @@ Sheet::Sheet(fs::path file) : _file(std::move(file)) {
     if (const auto scale = attribute(text.substr(root, body - root), "data-scale")) {
         _pixels_per_unit = std::stod(*scale);
     }
+    _wants_png = attribute(text.substr(root, body - root), "data-png") == "yes";
     for (const auto& tag : pieces(_body, "<symbol", '>')) _symbols.push_back(read_symbol(tag));
     if (_symbols.empty()) throw std::runtime_error("holds no symbol");
     check_references();
@@ -176,22 +206,19 @@ std::string Sheet::place(const Symbol& symbol, int x, int y, double zoom) {
         symbol.id, symbol.width, symbol.height);
 }
 
-void Sheet::render(const std::string& markup, int width, int height, const fs::path& png) const {
+Drawing Sheet::render(const std::string& markup, int width, int height) const {
     const Handle handle = parse(
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                     R"(viewBox="0 0 {} {}"><defs>{}</defs>{}</svg>)",
                     width, height, _body, markup),
         _file);
-    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
+    Drawing surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
     if (rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error) == 0) fail(error);
-    if (cairo_surface_write_to_png(surface.get(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + png.string());
-    }
+    return surface;
 }
 
 void bake_atlas(const Sheet& sheet, const fs::path& stem) {
@@ -202,7 +229,10 @@ void bake_atlas(const Sheet& sheet, const fs::path& stem) {
     Shelves shelves{page_side, page_gap};
     std::string markup;
     const auto finish_page = [&] {
-        sheet.render(markup, shelves.width, shelves.height, fmt::format("{}.{}.png", stem.string(), page++));
+        const Drawing drawing = sheet.render(markup, shelves.width, shelves.height);
+        const std::string name = fmt::format("{}.{}", stem.string(), page++);
+        write_output(name + ".page", engine::PackedBitmap(to_bitmap(drawing)).to_file());
+        if (sheet.wants_png()) write_png(drawing, name + ".png");
         shelves = {page_side, page_gap};
         markup.clear();
     };
@@ -243,7 +273,7 @@ void draw_contact_sheet(const Sheet& sheet, const ContactOptions& options, const
             y + h + label_height - 3, symbol.id);
     }
     if (shelves.width == 0) throw std::runtime_error("no sprite matches " + options.match);
-    sheet.render(markup, shelves.width, shelves.height, png);
+    write_png(sheet.render(markup, shelves.width, shelves.height), png);
 }
 
 }  // namespace bake

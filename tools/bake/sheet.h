@@ -2,10 +2,15 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
 namespace bake {
+
+using Drawing = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 /// One `<symbol>` of a sheet. Lengths are canvas units.
 struct Symbol {
@@ -22,12 +27,14 @@ public:
 
     const std::vector<Symbol>& symbols() const { return _symbols; }
     double pixels_per_unit() const { return _pixels_per_unit; }
+    /// Its pages are also wanted outside the game.
+    bool wants_png() const { return _wants_png; }
 
     /// Markup that draws a symbol with its top left corner at a pixel.
     static std::string place(const Symbol& symbol, int x, int y, double zoom);
 
     /// Draws markup that may refer to anything in the sheet.
-    void render(const std::string& markup, int width, int height, const std::filesystem::path& png) const;
+    Drawing render(const std::string& markup, int width, int height) const;
 
 private:
     void check_references() const;
@@ -36,11 +43,12 @@ private:
     std::string _body;  ///< What lies between the root element's tags.
     std::vector<Symbol> _symbols;
     double _pixels_per_unit = 3;
+    bool _wants_png = false;
 };
 
 int pixels(double units, double zoom);
 
-/// Writes `<stem>.atlas` and its pages `<stem>.<n>.png`.
+/// Writes `<stem>.atlas` and its pages `<stem>.<n>.page`.
 void bake_atlas(const Sheet& sheet, const std::filesystem::path& stem);
 
 struct ContactOptions {

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/draw/page.h"
 #include "engine/services/files.h"
 #include "engine/services/platform.h"
 
@@ -23,7 +24,7 @@ Atlas read_atlas(const std::string& path) {
     Atlas atlas;
     const auto index = nlohmann::json::parse(read_resource(path + ".atlas").value_or("{}"));
     for (const auto& [name, entry] : index.items()) {
-        const std::string page = fmt::format("{}.{}.png", path, entry.at("page").get<int>());
+        const std::string page = fmt::format("{}.{}.page", path, entry.at("page").get<int>());
         const auto [x, y, w, h] = entry.at("pixels").get<std::array<int, 4>>();
         const auto [left, top, width, height] = entry.at("box").get<std::array<float, 4>>();
         atlas[name] = std::make_shared<SpriteData>(SpriteData{
@@ -77,17 +78,10 @@ std::string capture_screen(PictureFormat format) {
 }
 
 std::string encode_sprite(const SpriteData& sprite, PictureFormat format) {
-    const auto page = sprite.picture.bitmap
-                          ? *sprite.picture.bitmap
-                          : platform().decode_picture(read_file(sprite.picture.file).value_or(""));
-    if (!page) throw std::runtime_error("cannot read the picture of " + sprite.path);
-    const auto [x, y, width, height] = sprite.pixels;
-    Bitmap part{width, height, {}};
-    for (int row = y; row < y + height; ++row) {
-        const auto first = page->pixels.begin() + ptrdiff_t{row} * page->width + x;
-        part.pixels.insert(part.pixels.end(), first, first + width);
-    }
-    return platform().encode_picture(part, format);
+    const auto page = read_page(sprite.picture);
+    if (!page || !page->holds(sprite.pixels))
+        throw std::runtime_error("cannot read the picture of " + sprite.path);
+    return platform().encode_picture(page->unpack(sprite.pixels), format);
 }
 
 }  // namespace engine

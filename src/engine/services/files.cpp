@@ -23,6 +23,8 @@ std::optional<std::string> read_file(const fs::path& file) {
     if (!stream && errno == ENOENT) return std::nullopt;
     if (!stream) throw failure();
     std::string bytes;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(file, unknown); !unknown) bytes.reserve(size);
     std::array<char, 16384> block{};
     while (const size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
         bytes.append(block.data(), count);

@@ -99,7 +99,9 @@ void Driver::wait(double seconds) {
 void Driver::frames(int count) {
     for (int i = 0; i < count && !_run->ended(); ++i) {
         _platform->pass_time(frame_seconds);
+        if (before_frame) before_frame();
         _run->frame(frame_seconds);
+        if (after_frame) after_frame();
     }
 }
 

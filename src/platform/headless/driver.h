@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     static constexpr double frame_seconds = 1.0 / 60;
 
     Driver(Headless& platform, engine::Run& run) : _platform(&platform), _run(&run) {}
+
+    /// For a tool that times or draws each frame, whoever it is that plays.
+    std::function<void()> before_frame, after_frame;
 
     /// Requests in flight finish, or time out, before each frame. In the background only the clock moves.
     void wait(double seconds);

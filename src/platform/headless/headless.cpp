@@ -18,10 +18,12 @@ public:
 }  // namespace
 
 struct Headless::Hardware {
-    Hardware(int width, int height)
-        : surface(checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888),
-                          "screen")),
-          display(Renderer(checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw"))) {}
+    explicit Hardware(const Options& options)
+        : surface(checked(
+              SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_XRGB8888),
+              "screen")),
+          display(Renderer(checked(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw")),
+                  options.as_on_a_gpu ? nullptr : surface.get()) {}
 
     Surface surface;
     Display display;
@@ -30,7 +32,7 @@ struct Headless::Hardware {
 
 Headless::Headless(engine::Device device, const Options& options)
     : CommonPlatform(std::move(device)),
-      _hardware(std::make_unique<Hardware>(options.width, options.height)),
+      _hardware(std::make_unique<Hardware>(options)),
       _start(options.now) {}
 
 Headless::~Headless() = default;

@@ -16,6 +16,8 @@ public:
         int height = 1024;
         /// Friday 2 January 2026, 20:30 in China.
         engine::Moment now{1'767'357'000'000, 8 * 3600};
+        /// Draws only by the renderer's own calls, as is done on a GPU.
+        bool as_on_a_gpu = false;
     };
 
     Headless(engine::Device device, const Options& options);

@@ -122,7 +122,8 @@ std::string encode_bitmap(const Bitmap& bitmap, engine::PictureFormat format) {
     return bytes;
 }
 
-Bitmap resample(const Bitmap& source, const engine::PixelRect& part, int width, int height, bool mirrored) {
+Bitmap resample(const engine::PackedBitmap& source, const engine::PixelRect& part, int width, int height,
+                bool mirrored) {
     const Weights across(part.width, width);
     const Weights down(part.height, height);
     Bitmap result{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
@@ -132,8 +133,11 @@ Bitmap resample(const Bitmap& source, const engine::PixelRect& part, int width, 
         for (int tap = 0; tap < down.taps; ++tap) {
             const float weight = down.at(y, tap);
             if (weight == 0) continue;
-            const uint32_t* from = &source.pixels[(part.y + down.first[y] + tap) * source.width + part.x];
-            for (int x = 0; x < part.width; ++x) row[x] += unpack(from[x]) * weight;
+            source.each_run(part, down.first[y] + tap, [&](int from, int to, uint32_t pixel) {
+                if (pixel == 0) return;
+                const Channels share = unpack(pixel) * weight;
+                for (int x = from; x < to; ++x) row[x] += share;
+            });
         }
         for (int x = 0; x < width; ++x) {
             Channels sum{};

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/packed_bitmap.h"
 #include "platform/shared/sdl.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ std::optional<engine::Bitmap> decode_bitmap(std::string_view bytes);
 std::string encode_bitmap(const engine::Bitmap& bitmap, engine::PictureFormat format);
 
 /// A part of a bitmap at another size, averaged over areas so that thin outlines stay even at any size.
-engine::Bitmap resample(const engine::Bitmap& source, const engine::PixelRect& part, int width, int height,
-                        bool mirrored);
+engine::Bitmap resample(const engine::PackedBitmap& source, const engine::PixelRect& part, int width,
+                        int height, bool mirrored);
 
 }  // namespace platform

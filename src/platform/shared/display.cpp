@@ -15,7 +15,16 @@ void Display::draw(bool still) {
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
     }
-    _painter.paint(_area, still);
+    _painter.paint(_area, still, memory());
+}
+
+SDL_Surface* Display::memory() const {
+    SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer.get(), &info);
+    // A window's surface is replaced whenever its size changes.
+    return window != nullptr && (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? SDL_GetWindowSurface(window)
+                                                                          : _surface;
 }
 
 engine::Bitmap Display::capture(bool with_bars) {

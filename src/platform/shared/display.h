@@ -7,7 +7,11 @@ namespace platform {
 /// A renderer, and the 9:16 picture between its bars.
 class Display {
 public:
-    explicit Display(Renderer renderer) : _renderer(std::move(renderer)), _painter(*_renderer) { measure(); }
+    /// `surface` is what the renderer draws on, when that is not a window.
+    explicit Display(Renderer renderer, SDL_Surface* surface = nullptr)
+        : _renderer(std::move(renderer)), _surface(surface), _painter(*_renderer) {
+        measure();
+    }
 
     /// Call after the renderer's output has changed size.
     void measure();
@@ -23,7 +27,10 @@ public:
     SdlPainter& painter() { return _painter; }
 
 private:
+    SDL_Surface* memory() const;
+
     Renderer _renderer;
+    SDL_Surface* _surface;
     SdlPainter _painter;
     SDL_Rect _output{};
     SDL_Rect _area{};

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/draw/layers.h"
-#include "engine/services/files.h"
+#include "engine/draw/page.h"
 #include "platform/shared/bitmaps.h"
 #include "platform/shared/typeface.h"
 
@@ -17,8 +17,8 @@ using engine::Vec2;
 
 constexpr uint64_t frames_kept_unused = 600;
 constexpr uint64_t frames_between_sweeps = 60;
-/// The decoded pages held at once; the one unused for longest goes first.
-constexpr size_t most_page_pixels = 10'000'000;
+/// The pages held at once; the one unused for longest goes first.
+constexpr size_t most_page_bytes = 24'000'000;
 constexpr int backdrop_pixels = 300 * 300;
 /// How far a texture is enlarged, while a size is changing, before a sharper one is made.
 constexpr float most_stretch = 1.3F;
@@ -52,10 +52,13 @@ bool upright(float clockwise) {
 
 }  // namespace
 
-void SdlPainter::paint(const SDL_Rect& area, bool still) {
+void SdlPainter::paint(const SDL_Rect& area, bool still, SDL_Surface* memory) {
+    const bool was_in_memory = std::exchange(_memory, Framebuffer::of(memory, area)).has_value();
+    if (_memory && !was_in_memory) forget_textures();
     _still = still;
     _clip = {};
     SDL_RenderSetViewport(_renderer, &area);
+    if (_memory) SDL_RenderFlush(_renderer);
     engine::draw_frame(*this);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -76,6 +79,7 @@ void SdlPainter::clip(const Rect& area) {
     if (std::exchange(_clip, area) == area) return;
     const SDL_Rect rect = by_edges(area);
     SDL_RenderSetClipRect(_renderer, &rect);
+    if (_memory) _memory->clip(rect);
 }
 
 void SdlPainter::fill(const engine::Placement& where, Color color) {
@@ -83,6 +87,7 @@ void SdlPainter::fill(const engine::Placement& where, Color color) {
     SDL_SetRenderDrawBlendMode(_renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (upright(where.clockwise)) {
         const SDL_Rect rect = by_edges(where.rect.intersection(_clip));
+        if (_memory) return _memory->fill(rect, bytes);
         SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
         if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(_renderer, &rect);
         return;
@@ -95,10 +100,12 @@ void SdlPainter::fill(const engine::Placement& where, Color color) {
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, corners.data(), corners.size(), triangles.data(),
                        triangles.size());
+    if (_memory) SDL_RenderFlush(_renderer);
 }
 
 void SdlPainter::filter(Color color) {
     const SDL_Color bytes = bytes_of(color);
+    if (_memory) return _memory->filter(bytes);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, 255);
     SDL_RenderFillRect(_renderer, nullptr);
@@ -111,7 +118,7 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
         upright(where.clockwise) ? where.rect : Rect::around(where.rect.centre(), {diagonal, diagonal});
     const SDL_Rect to = by_size(where.rect);
     if (to.w <= 0 || to.h <= 0 || reach.intersection(_clip).empty()) return;
-    if (Cached* cached = texture_for(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
+    if (Cached* cached = sized(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
         copy(*cached, to, where.clockwise, color);
     }
 }
@@ -123,21 +130,21 @@ void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color 
     Cached& cached = entry->second;
     if (is_new) {
         const auto rendering = Typeface::shared().render(glyph);
-        if (rendering.surface) cached = upload(to_bitmap(*rendering.surface));
+        if (rendering.surface) cached.bitmap = to_bitmap(*rendering.surface);
         cached.from_pen = rendering.from_pen;
     }
     const Vec2 corner = pen + cached.from_pen * squash;
-    const Vec2 size = Vec2{static_cast<float>(cached.width), static_cast<float>(cached.height)} * squash;
+    const Vec2 size =
+        Vec2{static_cast<float>(cached.bitmap.width), static_cast<float>(cached.bitmap.height)} * squash;
     const SDL_Rect to = by_size({corner, corner + size});
     if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
 }
 
 void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color color) {
     const SDL_Color bytes = bytes_of(color);
-    SDL_Texture* texture = cached.texture.get();
-    const bool covers = cached.opaque && bytes.a == 255 && upright(clockwise);
     cached.last_frame = _frame;
-    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (_memory) return _memory->copy(cached.bitmap, to, upright(clockwise) ? 0 : clockwise, bytes);
+    SDL_Texture* texture = uploaded(cached);
     SDL_SetTextureColorMod(texture, bytes.r, bytes.g, bytes.b);
     SDL_SetTextureAlphaMod(texture, bytes.a);
     if (upright(clockwise)) {
@@ -147,63 +154,62 @@ void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color
     }
 }
 
-SdlPainter::Cached* SdlPainter::texture_for(const engine::Picture& picture, const Source& source, int width,
-                                            int height) {
+SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Source& source, int width,
+                                      int height) {
     Sizes& sizes = _pictures[source];
     Cached* nearest = nullptr;
     for (Cached& cached : sizes.made) {
-        if (cached.width == width && cached.height == height) return &cached;
+        if (cached.bitmap.width == width && cached.bitmap.height == height) return &cached;
         const bool sharp_enough =
-            static_cast<float>(cached.width) * most_stretch >= static_cast<float>(width) &&
-            static_cast<float>(cached.height) * most_stretch >= static_cast<float>(height);
-        if (sharp_enough && (nearest == nullptr || cached.width < nearest->width)) nearest = &cached;
+            static_cast<float>(cached.bitmap.width) * most_stretch >= static_cast<float>(width) &&
+            static_cast<float>(cached.bitmap.height) * most_stretch >= static_cast<float>(height);
+        if (sharp_enough && (nearest == nullptr || cached.bitmap.width < nearest->bitmap.width))
+            nearest = &cached;
     }
     if (nearest != nullptr && !_still) {
         const auto [since, is_new] = sizes.stretched.try_emplace({width, height}, _frame);
         if (since->second == _frame) return nearest;
     }
-    const engine::Bitmap* pixels = pixels_of(picture);
-    if (pixels == nullptr) return nullptr;
-    return &sizes.made.emplace_back(upload(resample(*pixels, source.part, width, height, source.mirrored)));
+    const engine::PackedBitmap* pixels = pixels_of(picture);
+    if (pixels == nullptr || !pixels->holds(source.part)) {
+        engine::fault("missing picture " + picture.file.string());
+        return nullptr;
+    }
+    return &sizes.made.emplace_back(Cached{resample(*pixels, source.part, width, height, source.mirrored)});
 }
 
-const engine::Bitmap* SdlPainter::pixels_of(const engine::Picture& picture) {
-    if (picture.bitmap) return picture.bitmap.get();
+const engine::PackedBitmap* SdlPainter::pixels_of(const engine::Picture& picture) {
     if (!_pages.contains(picture.id)) {
-        auto bitmap = decode_bitmap(engine::read_file(picture.file).value_or(""));
-        if (!bitmap) {
-            engine::fault("missing picture " + picture.file.string());
-            return nullptr;
-        }
-        size_t held = bitmap->pixels.size();
-        for (const auto& entry : _pages) held += entry.second.bitmap.pixels.size();
-        while (held > most_page_pixels && !_pages.empty()) {
+        auto bitmap = engine::read_page(picture);
+        if (!bitmap) return nullptr;
+        size_t held = bitmap->bytes_held();
+        for (const auto& entry : _pages) held += entry.second.bitmap.bytes_held();
+        while (held > most_page_bytes && !_pages.empty()) {
             const auto oldest = std::ranges::min_element(
                 _pages, {}, [](const auto& entry) { return entry.second.last_frame; });
-            held -= oldest->second.bitmap.pixels.size();
+            held -= oldest->second.bitmap.bytes_held();
             _pages.erase(oldest);
         }
-        _pages[picture.id].bitmap = std::move(*bitmap);
+        _pages.emplace(picture.id, Page{std::move(*bitmap)});
     }
-    Page& page = _pages[picture.id];
+    Page& page = _pages.at(picture.id);
     page.last_frame = _frame;
     return &page.bitmap;
 }
 
-SdlPainter::Cached SdlPainter::upload(const engine::Bitmap& bitmap) const {
-    Cached cached;
-    cached.width = bitmap.width;
-    cached.height = bitmap.height;
-    cached.opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >= 0xFF000000; });
-    // Without an alpha channel, the software renderer copies rows instead of converting pixels.
-    const Uint32 format = cached.opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+SDL_Texture* SdlPainter::uploaded(Cached& cached) const {
+    if (cached.texture) return cached.texture.get();
+    const auto& [width, height, pixels] = cached.bitmap;
     // Streaming, because the software renderer run-length encodes other textures anew at each change of tint.
     cached.texture.reset(checked(
-        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height),
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height),
         "texture"));
-    SDL_UpdateTexture(cached.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_UpdateTexture(cached.texture.get(), nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(cached.texture.get(), SDL_ScaleModeLinear);
-    return cached;
+    // The texture holds them now.
+    cached.bitmap.pixels = std::vector<uint32_t>();
+    return cached.texture.get();
 }
 
 void SdlPainter::forget_unused() {
@@ -220,8 +226,9 @@ void SdlPainter::forget_unused() {
 
 void SdlPainter::forget_backdrops() {
     for (auto& [source, sizes] : _pictures) {
-        std::erase_if(sizes.made,
-                      [](const Cached& cached) { return cached.width * cached.height > backdrop_pixels; });
+        std::erase_if(sizes.made, [](const Cached& cached) {
+            return cached.bitmap.width * cached.bitmap.height > backdrop_pixels;
+        });
     }
 }
 

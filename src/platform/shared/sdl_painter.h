@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <vector>
 
-#include "platform/shared/sdl.h"
+#include "engine/draw/packed_bitmap.h"
+#include "platform/shared/framebuffer.h"
 
 namespace platform {
 
@@ -15,8 +15,8 @@ public:
     explicit SdlPainter(SDL_Renderer& renderer) : _renderer(&renderer) {}
 
     /// Draws the running game into a part of the renderer's target. A `still` is a picture on its own, for
-    /// which nothing is stretched to save time.
-    void paint(const SDL_Rect& area, bool still);
+    /// which nothing is stretched to save time. `memory` is the target itself, if that is in main memory.
+    void paint(const SDL_Rect& area, bool still, SDL_Surface* memory);
     engine::Bitmap read_back(const SDL_Rect& area) const;
     /// After the renderer has lost them.
     void forget_textures();
@@ -32,9 +32,8 @@ public:
 
 private:
     struct Cached {
-        Texture texture;
-        int width = 0, height = 0;
-        bool opaque = false;
+        engine::Bitmap bitmap;
+        Texture texture;  ///< Made when the renderer first needs it.
         engine::Vec2 from_pen;
         uint64_t last_frame = 0;
     };
@@ -50,17 +49,18 @@ private:
         std::map<std::pair<int, int>, uint64_t> stretched;
     };
     struct Page {
-        engine::Bitmap bitmap;
+        engine::PackedBitmap bitmap;
         uint64_t last_frame = 0;
     };
 
-    const engine::Bitmap* pixels_of(const engine::Picture& picture);
-    Cached* texture_for(const engine::Picture& picture, const Source& source, int width, int height);
-    Cached upload(const engine::Bitmap& bitmap) const;
+    const engine::PackedBitmap* pixels_of(const engine::Picture& picture);
+    Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
+    SDL_Texture* uploaded(Cached& cached) const;
     void copy(Cached& cached, const SDL_Rect& to, float clockwise, engine::Color color);
     void forget_unused();
 
     SDL_Renderer* _renderer;
+    std::optional<Framebuffer> _memory;
     std::map<uint64_t, Page> _pages;
     std::map<Source, Sizes> _pictures;
     std::map<engine::Glyph, Cached> _glyphs;

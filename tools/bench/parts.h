@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "support/game.h"
+
+/// The parts of the benchmark. Each prints its figures, and expects a process that has done nothing else.
+namespace bench {
+
+/// The two busiest screens, and then the other places where a frame might hitch.
+void measure_frames();
+/// From the moment at which the process was asked for.
+void measure_launch(std::chrono::system_clock::time_point launched);
+void measure_load(const std::string& scene);
+void measure_memory();
+/// The robot player's whole game, with its looking and thinking.
+void measure_playthrough();
+
+/// Stands at the title with everything at its top level, the deepest sinker chosen, and the longest menu and
+/// queue ready for the stall.
+void start_at_the_fullest(support::TestGame& game);
+
+}  // namespace bench
