@@ -185,8 +185,7 @@ TEST(Painting, IsTheSameWithAGpuAndWithout) {
                             static_cast<int>(rendered.pixels[i] >> shift & 255)) > 24;
         });
     }
-    // The two place the outlines of what is turned up to a pixel apart.
-    EXPECT_LT(unlike, 0);
+    EXPECT_EQ(unlike, 0);
 }
 
 }  // namespace
