@@ -143,11 +143,16 @@ TEST_F(TargetFish, SailsToTheFishAndThenRestsForSixHours) {
     EXPECT_TRUE(opens());
 }
 
-TEST_F(TargetFish, HasRoomForTheRestOfADateSetBackByYears) {
-    saved.Sakana_Serect_Time = ticks_of({.utc_milliseconds = 4'000'000'000'000});
-    start_at_home();
-    EXPECT_FALSE(opens());
-    EXPECT_THAT(engine::take_faults(), testing::IsEmpty());
+TEST_F(TargetFish, RestsNoLongerThanSixHoursWhenTheClockLiesBehindTheLastTrip) {
+    for (const int64_t began_at : {1'811'808'000'000LL, 4'000'000'000'000LL}) {  // 2027-06-01, 2096
+        saved.Sakana_Serect_Time = ticks_of({.utc_milliseconds = began_at});
+        start_at_home();
+        EXPECT_EQ(game.text_of("Text_Time"), foundation::localized("S_S_kyukeiowari") + "06:00:00");
+        EXPECT_FALSE(opens());
+        come_back_after(6 * 3600 + 1);
+        EXPECT_TRUE(opens()) << began_at;
+        EXPECT_THAT(engine::take_faults(), testing::IsEmpty());
+    }
 }
 
 TEST_F(TargetFish, CostsNothingUntilTheVideoHasBeenShown) {

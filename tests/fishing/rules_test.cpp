@@ -77,7 +77,7 @@ TEST(RestClock, CountsSixHoursDownToZeroInclusive) {
     EXPECT_EQ(rest_left(began, began + second - 1), 21'600);
     EXPECT_EQ(rest_left(began, began + 21'601 * second - 1), 0);
     EXPECT_EQ(rest_left(began, began + 21'601 * second), std::nullopt);
-    EXPECT_EQ(clock_text(*rest_left(began, began - 3661 * second)), "07:01:01")
+    EXPECT_EQ(clock_text(*rest_left(began, began - 3661 * second)), "06:00:00")
         << "a clock that was set back";
 }
 

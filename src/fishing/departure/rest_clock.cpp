@@ -1,5 +1,7 @@
 #include "fishing/departure/rest_clock.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "foundation/data/game_data.h"
@@ -18,9 +20,10 @@ int64_t ticks_of(engine::Moment moment) {
 }
 
 std::optional<int64_t> rest_left(int64_t began, int64_t now) {
-    const int64_t left = foundation::Game_Data::Serect_Time_Max - (now - began) / ticks_per_second;
+    const int64_t max = foundation::Game_Data::Serect_Time_Max;
+    const int64_t left = max - (now - began) / ticks_per_second;
     if (began == 0 || left < 0) return std::nullopt;
-    return left;
+    return std::min(left, max);
 }
 
 std::string clock_text(int64_t seconds) {

@@ -1,5 +1,7 @@
 #include "fishing/departure/sakana_serect_time.h"
 
+#include <algorithm>
+
 #include "fishing/departure/rest_clock.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
@@ -18,8 +20,12 @@ void Sakana_Serect_Time::start() {
 
 void Sakana_Serect_Time::update() {
     if (_chk) return;
-    const SaveData& record = SaveData::Instance();
-    const auto rest = rest_left(record.Sakana_Serect_Time, ticks_of(engine::now()));
+    SaveData& record = SaveData::Instance();
+    const int64_t now = ticks_of(engine::now());
+    // A rest that began ahead of the clock (the clock was set back, or the save came from another device)
+    // begins again now, so that it never lasts longer than the six hours it promises.
+    record.Sakana_Serect_Time = std::min(record.Sakana_Serect_Time, now);
+    const auto rest = rest_left(record.Sakana_Serect_Time, now);
     _wiring.text_time->set_text(localized("S_S_kyukeiowari") + clock_text(rest.value_or(0)));
     // A clock that has run out fades, so that it is not taken for the reason why the button is grey.
     _wiring.text_time->color.a = rest ? 1 : 0.35F;
