@@ -82,6 +82,7 @@ Turi_Manager::Displays build_displays(Object& root, Object& canvas, const Ref<Tu
         .ui_turibari = build_hooks_display(canvas),
         .ui_omosa = build_load_display(canvas),
         .ui_Tairyoku = build_stamina_display(canvas),
+        .close_quit_question = call(quit_dialog, &UI_Top::Close),
     };
 }
 

@@ -188,6 +188,29 @@ TEST_F(Offers, DoNotBringBackTheCastButtonOnceTheTripIsQuit) {
     EXPECT_FALSE(game.has_control("Btn_Tap"));
 }
 
+TEST_F(Offers, DeclinedUnderTheQuitQuestionTakeTheQuestionAwayWithTheTrip) {
+    saved.Hune_Lv = 0;
+    std::ranges::fill(saved.Sakana_Lv, 0);
+    start_at_sea();
+    // The quit button comes back while the vendor is still rowing in.
+    robot::cast_while_possible(game, {.wanted = {2, 3}, .interruption = [&](const platform::Look& look) {
+                                          const auto rows_in = [](const platform::Seen& seen) {
+                                              return seen.content.ends_with("Hune_Uriko");
+                                          };
+                                          if (!std::ranges::any_of(look.sprites, rows_in)) return false;
+                                          game.tap("Top/Btn_Exit");
+                                          return true;
+                                      }});
+    ASSERT_TRUE(says("TuriSyuryo"));
+    game.wait(1.5);
+    ASSERT_TRUE(says("Ad_onigiri"));
+    game.tap("Btn_0");
+    game.wait(0.5);
+    EXPECT_FALSE(says("TuriSyuryo"));
+    EXPECT_THAT(game.look().controls,
+                testing::ElementsAre(Field(&platform::Seen::path, "Canvas/Result/Btn_Exit")));
+}
+
 class Leaving : public FishingGame {};
 
 TEST_F(Leaving, ByTheQuitButtonIsFinalWhereverTheCastHasGot) {

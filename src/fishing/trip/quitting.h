@@ -10,6 +10,8 @@ public:
     explicit UI_Top(engine::Ref<Turi_Manager> turi_Manager);
 
     void Btn_Exit();
+    /// Takes the question back, for the trip has ended without it.
+    void Close() { _mesageWindow.close_all(); }
 
 private:
     void Massage_Btn_Down(int nam);

@@ -125,6 +125,7 @@ void Turi_Manager::result_start() {
     stop_routines();
     _wiring.turi_Cast->put_away();
     _wiring.turi_Uriko->dismiss();
+    _wiring.displays.close_quit_question();
     _wiring.displays.btn_tap->hide();
     _wiring.displays.top_obj->hide();
     ui_OnOff_kaimen_set();

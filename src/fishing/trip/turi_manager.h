@@ -25,6 +25,7 @@ public:
         engine::Ref<UI_Turibari> ui_turibari;
         engine::Ref<UI_Omosa> ui_omosa;
         engine::Ref<UI_Tairyoku> ui_Tairyoku;
+        std::function<void()> close_quit_question;
     };
     struct Wiring {
         engine::Ref<Turi_Cast> turi_Cast;

@@ -82,6 +82,9 @@ public:
     /// Changes the newest window's text, for another that needs no more room.
     void reword_newest(const std::string& text) const;
     void close_newest();
+    void close_all() {
+        while (!_windows.empty()) close_newest();
+    }
     bool empty() const { return _windows.empty(); }
 
 private:
