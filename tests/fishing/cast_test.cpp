@@ -56,6 +56,21 @@ TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
     }
 }
 
+TEST_F(Cast, StaysPutWhileAWindowLiesOverTheSea) {
+    saved.My_Stamp = 5;
+    start_at_sea();
+    game.tap("Btn_Tap");
+    game.tap("Top/Btn_Exit");  // in the cast's first second
+    game.wait_until([&] { return !sprites_at("Sakana_Put_Manager/Sakana").empty(); }, "the first fish");
+    game.driver().move({100, 900});
+    const float before = sinker().x;
+    for (const char* button : {"Btn_0", "Btn_1"}) game.driver().move(game.control(button).centre);
+    EXPECT_EQ(sinker().x, before);
+    game.tap("Btn_1");
+    game.driver().move({576, 900});
+    EXPECT_NEAR(sinker().x, 4, 0.01) << "and follows the finger again once the window has gone";
+}
+
 TEST_F(Cast, EndsWithItsLastHookAndCanBeSteeredToOneSpecies) {
     constexpr int sardine = 2;
     saved.Hune_Lv = 1;

@@ -49,6 +49,10 @@ Vec2 Input::pointer_in_world() const {
     return _has_position ? world_to_screen().inverse()(_position) : Vec2{};
 }
 
+Ref<PointerTarget> Input::target_under_pointer() const {
+    return _has_position ? target_at(layers(), _position) : nullptr;
+}
+
 Pointer Input::seen_by(const PointerTarget& target, Vec2 position) const {
     const Object& object = target.object();
     const Vec2 world = space_to_screen(object).inverse()(position);

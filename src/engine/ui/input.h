@@ -54,6 +54,8 @@ public:
 
     /// Where the pointer last was, by the main camera.
     Vec2 pointer_in_world() const;
+    /// What would take the pointer where it last was: a control, or a window's blocker.
+    Ref<PointerTarget> target_under_pointer() const;
     bool back_key() const { return _back_key; }
     /// While the owner lives, the back key runs the action and the game does not see it: for what a phone
     /// shows in front of the game.

@@ -5,7 +5,8 @@
 
 namespace fishing {
 
-/// Keeps the sinker under the player's finger, sideways.
+/// Keeps the sinker under the player's finger, sideways, where the finger is on the sea and not on a window
+/// or a button.
 class Turi_Tap_Manager : public engine::Component {
 public:
     explicit Turi_Tap_Manager(engine::Object& omori_obj) : _omori_obj(omori_obj) {}
@@ -17,7 +18,7 @@ private:
     static constexpr float small_X = -4;
 
     void update() override {
-        if (!_omori_move) return;
+        if (!_omori_move || engine::input().target_under_pointer()) return;
         const float x = std::clamp(engine::input().pointer_in_world().x, small_X, max_X);
         _omori_obj->set_world_position({x, _omori_obj->world_position().y});
     }
