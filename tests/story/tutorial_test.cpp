@@ -252,6 +252,24 @@ TEST_F(Tutorial, TheHoleLiesOnItsControlAtAnyWindowSizeAndNothingElseTakesATap) 
     EXPECT_EQ(game.look().controls.size(), 1);
 }
 
+TEST_F(Tutorial, TheDragHintPlaysThirtyTimesAndThenRestsOnTheCustomer) {
+    game.start(record_before(0, 0));
+    go_home();
+    robot::finish_lesson(game);
+    cook.wait_until([](const StallView& view) { return view.control("Nigiri") && !view.orders.empty(); });
+    const auto finger = [] { return engine::find_by_name("Yubi")->position; };
+    const auto sampled = [&] {
+        std::vector<engine::Vec2> places;
+        for (int i = 0; i < 6; ++i, game.wait(0.5)) places.push_back(finger());
+        return places;
+    };
+    EXPECT_NE(sampled(), std::vector(6, finger())) << "moving";
+    game.wait(30 * 3);
+    const std::vector places = sampled();
+    EXPECT_EQ(places, std::vector(6, places.back())) << "at rest";
+    EXPECT_TRUE(engine::find_by_name("Yubi")->active());
+}
+
 TEST_F(Tutorial, TooFewKindsOfSushiAreExplainedWithoutLosingTheChapterThatIsDue) {
     SaveData short_of_fish = record_before(7, 0);
     short_of_fish.Kirimi_Cnt[3] = 0;

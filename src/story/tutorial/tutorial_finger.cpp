@@ -12,6 +12,8 @@ using engine::Vec2;
 
 constexpr Vec2 hole_margin{8, 8};
 constexpr float drag_seconds = 3;
+/// After so many, the finger rests where the drag ends.
+constexpr int drag_passes = 30;
 /// A tap meant for the text before must not fall into the hole, and what the last step threw must have
 /// landed.
 constexpr float hole_opens_after = 0.4F;
@@ -66,8 +68,9 @@ void Tutorial_Finger::late_update() {
     if (!_destination) {
         tip += Vec2{std::max(0.0F, box.size().x / 2 - 30), 0} + Vec2{1.5F, -3} * std::sin(elapsed * 7);
     } else if (const auto destination = _destination()) {
-        tip = engine::mix(tip, on_canvas(*destination).centre(),
-                          std::fmod(elapsed, drag_seconds) / drag_seconds);
+        const float along =
+            elapsed < drag_seconds * drag_passes ? std::fmod(elapsed, drag_seconds) / drag_seconds : 1;
+        tip = engine::mix(tip, on_canvas(*destination).centre(), along);
     }
     _wiring.yubi_obj->position = tip;
 }

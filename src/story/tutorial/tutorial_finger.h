@@ -20,7 +20,7 @@ public:
     explicit Tutorial_Finger(Wiring wiring) : _wiring(std::move(wiring)) {}
 
     void point_at(engine::Object& control);
-    /// Moves from one control to wherever `destination` says, over and over, with no hole.
+    /// Moves from one control to wherever `destination` says, 30 times over, with no hole.
     void show_drag(engine::Object& from, std::function<engine::Ref<engine::Object>()> destination);
     void put_away();
 
