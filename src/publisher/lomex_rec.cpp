@@ -16,6 +16,11 @@
 #include "publisher/webview/simple_webview.h"
 
 namespace publisher {
+namespace {
+
+constexpr engine::Message fcm_step{"fcm"};
+
+}  // namespace
 
 using com::tarvok::nbaddiction::DudeZodizavadEvu;
 
@@ -44,8 +49,8 @@ void LomexRec::created() {
     GameAdManager::Instance().Init();
     GameIAPManager::Init();
 
-    on("fcm", &LomexRec::fcm);
-    invoke("fcm", 3);
+    on(fcm_step, &LomexRec::fcm);
+    invoke(fcm_step, 3);
 }
 
 void LomexRec::fcm() {

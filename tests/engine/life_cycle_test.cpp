@@ -67,8 +67,9 @@ const std::vector<Trigger> triggers{
      [](Probe& probe, auto act, auto&) { engine::tween::scale(probe.object(), 2, 0.01F).on_complete(act); }},
     {"message",
      [](Probe& probe, auto act, auto&) {
-         probe.on("Go", act);
-         probe.invoke("Go", 0);
+         constexpr engine::Message go{"Go"};
+         probe.on(go, act);
+         probe.invoke(go, 0);
      }},
     {"button",
      [](Probe& probe, auto act, platform::Driver& driver) {
@@ -147,16 +148,21 @@ TEST_F(LifeCycle, LookUpsFindActiveObjectsOnly) {
     EXPECT_FALSE(engine::find_by_tag("Tag"));
 }
 
+// A message goes by a declared name, never by a text that could be misspelt.
+static_assert(!std::is_convertible_v<const char*, engine::Message>);
+
 TEST_F(LifeCycle, AMessageReachesEveryComponentThatDeclaresIt) {
+    constexpr engine::Message count{"Count"};
     Object& object = add("object");
-    object.add<Probe>(events).on("Count", [&](int n) { events.push_back(std::to_string(n)); });
+    object.add<Probe>(events).on(count, [&](int n) { events.push_back(std::to_string(n)); });
     object.add<Probe>(events);
-    object.add<Probe>(events).on("Count", note("without its argument"));
+    object.add<Probe>(events).on(count, note("without its argument"));
     events.clear();
-    object.send("Count", 7);
-    object.send("Unheard");
-    engine::send_to_tag("Nobody", "Count", 8);
-    EXPECT_THAT(events, ElementsAre("7", "without its argument"));
+    object.send(count, 7);
+    object.send(engine::Message("Unheard"));
+    object.send_by_name("Count", 9);
+    engine::send_to_tag("Nobody", count, 8);
+    EXPECT_THAT(events, ElementsAre("7", "without its argument", "9", "without its argument"));
 }
 
 TEST_F(LifeCycle, TheApplicationsNoticesComeInAPhonesOrderAndNoFrameRunsInTheBackground) {

@@ -43,7 +43,7 @@ TEST_F(Services, AnswersComeOnALaterFrameAndNeverToAnOwnerThatIsGone) {
                   [](const auto& request) { return engine::HttpResponse{.body = request.url}; });
     Probe& stays = add("stays").add<Probe>(events);
     Probe& goes = add("goes").add<Probe>(events);
-    stays.on("Answer", [&](const std::string& text) { events.push_back(text); });
+    stays.on(engine::Message("Answer"), [&](const std::string& text) { events.push_back(text); });
     const auto note_reply = [&](const engine::HttpResponse& reply) {
         events.push_back(reply.ok() ? reply.body : "failed");
     };

@@ -37,10 +37,14 @@ protected:
 
 class MessageWindows : public Widgets {
 protected:
+    static constexpr engine::Message first{"First"};
+    static constexpr engine::Message second{"Second"};
+    static constexpr engine::Message chain{"Chain"};
+
     MessageWindows() {
-        for (const std::string name : {"First", "Second"}) {
-            asker.on(name, [this, name](int index) {
-                answers.push_back(name + std::to_string(index));
+        for (const engine::Message answer : {first, second}) {
+            asker.on(answer, [this, answer](int index) {
+                answers.push_back(std::string(answer.name()) + std::to_string(index));
                 windows.close_newest();
             });
         }
@@ -55,7 +59,7 @@ TEST_F(MessageWindows, ShareTheirWidthAmongTheirButtons) {
     const std::vector<std::vector<float>> centres{{0}, {-63, 63}, {-84, 0, 84}};
     const std::vector<float> widths{244, 118, 76};
     for (size_t count = 1; count <= 3; ++count) {
-        windows.open(asker, "First", "要收摊吗？", std::vector<std::string>(count, "Btn_Yes"));
+        windows.open(asker, first, "要收摊吗？", std::vector<std::string>(count, "Btn_Yes"));
         const auto buttons = game.look().controls;
         ASSERT_EQ(buttons.size(), count);
         for (size_t i = 0; i < count; ++i) {
@@ -68,19 +72,19 @@ TEST_F(MessageWindows, ShareTheirWidthAmongTheirButtons) {
 }
 
 TEST_F(MessageWindows, AnswerNewestFirstEvenWhenAnAnswerOpensTheNext) {
-    asker.on("Chain", [&] {
+    asker.on(chain, [&] {
         windows.close_newest();
-        windows.open(asker, "Second", "二", {"Btn_Yes", "Btn_No"});
+        windows.open(asker, second, "二", {"Btn_Yes", "Btn_No"});
     });
-    windows.open(asker, "First", "一", {"Btn_Exit"});
-    windows.open(asker, "Chain", "链", {"Btn_Exit"});
+    windows.open(asker, first, "一", {"Btn_Exit"});
+    windows.open(asker, chain, "链", {"Btn_Exit"});
     for (const char* button : {"Btn_0", "Btn_1", "Btn_0"}) game.tap(button);
     EXPECT_THAT(answers, ElementsAre("Second1", "First0"));
     EXPECT_TRUE(game.look().controls.empty());
 }
 
 TEST_F(MessageWindows, GrowToHoldAShortTextWithLineBreaks) {
-    windows.open(asker, "First", "一\n二\n三\n四", {"Btn_Exit"});
+    windows.open(asker, first, "一\n二\n三\n四", {"Btn_Exit"});
     game.wait(0.1);
     const auto look = game.look();
     const auto& text = look.texts.front();
@@ -94,7 +98,7 @@ class Lists : public Widgets {
 protected:
     static void build_cell(Object& cell) {
         auto& text = cell.add<engine::Text>();
-        cell.add<Listener>().on("Message_Syoki_Set",
+        cell.add<Listener>().on(foundation::Page_Gloop::Message_Syoki_Set,
                                 [&text](int item) { text.set_text(std::to_string(item)); });
     }
     /// Two columns of cells 40 high, 45 apart.

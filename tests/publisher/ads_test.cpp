@@ -26,14 +26,18 @@ constexpr const char* video_event = R"(trackEvent ["adevent","video","{\"ad_vide
 /// A screen that asks for ads, and notes its answers.
 class Screen : public engine::Component {
 public:
+    static constexpr engine::Message reward{"Reward"};
+    static constexpr engine::Message other_reward{"Other_Reward"};
+
     Screen() {
-        for (const char* answer : {"Reward", "Other_Reward", "Ad_Move_Close", "Ad_Move_Ng", "Ad_Move_NoAd",
-                                   "Ad_Interstitial_End"}) {
-            on(answer, [this, answer] { answers.emplace_back(answer); });
+        for (const engine::Message answer :
+             {reward, other_reward, AdMobManager::Ad_Move_Close, AdMobManager::Ad_Move_Ng,
+              AdMobManager::Ad_Move_NoAd, AdMobManager::Ad_Interstitial_End}) {
+            on(answer, [this, answer] { answers.emplace_back(answer.name()); });
         }
     }
-    void ask_for_video(const char* reward = "Reward") const {
-        AdMobManager::find()->Reword_Move_Start(object(), reward, 4);
+    void ask_for_video(engine::Message answer = reward) const {
+        AdMobManager::find()->Reword_Move_Start(object(), answer, 4);
     }
 
     std::vector<std::string> answers;
@@ -138,7 +142,7 @@ TEST_F(Ads, TheNewestRequestGetsTheAnswers) {
     Screen& second = add_screen();
     first.ask_for_video();
     game.wait(1);
-    second.ask_for_video("Other_Reward");
+    second.ask_for_video(Screen::other_reward);
     close_ad(game);
     EXPECT_THAT(first.answers, IsEmpty());
     EXPECT_THAT(second.answers, ElementsAre("Other_Reward", "Ad_Move_Close"));

@@ -13,11 +13,16 @@ using testing::ElementsAre;
 
 class Listener : public engine::Component {
 public:
+    static constexpr engine::Message started{"Start"};
+    static constexpr engine::Message ended{"End"};
+    static constexpr engine::Message over{"Over"};
+    static constexpr engine::Message answered{"Answer"};
+
     Listener() {
-        on("Start", [this](int line) { heard.push_back(fmt::format("start {}", line)); });
-        on("End", [this](int lines) { heard.push_back(fmt::format("end {}", lines)); });
-        on("Over", [this] { heard.emplace_back("over"); });
-        on("Answer", [this](int button) { heard.push_back(fmt::format("answer {}", button)); });
+        on(started, [this](int line) { heard.push_back(fmt::format("start {}", line)); });
+        on(ended, [this](int lines) { heard.push_back(fmt::format("end {}", lines)); });
+        on(over, [this] { heard.emplace_back("over"); });
+        on(answered, [this](int button) { heard.push_back(fmt::format("answer {}", button)); });
     }
 
     std::vector<std::string> heard;
@@ -36,8 +41,8 @@ protected:
     }
 
     void say(std::optional<std::string> name, std::vector<std::string> lines) {
-        dialogue->talk.Serifu_Set(std::move(name), std::move(lines), listener->object(), "Start", "End",
-                                  "Over", "Kaiwa_0");
+        dialogue->talk.Serifu_Set(std::move(name), std::move(lines), listener->object(), Listener::started,
+                                  Listener::ended, Listener::over, "Kaiwa_0");
     }
 
     support::TestGame game;
@@ -83,7 +88,7 @@ TEST_F(TalkWindow, EndsATalkWithoutLinesAtOnce) {
 }
 
 TEST_F(TalkWindow, OffersAButtonForEachAnswer) {
-    dialogue->choice.Serect_Set({"Tuna", "Egg"}, listener->object(), "Answer");
+    dialogue->choice.Serect_Set({"Tuna", "Egg"}, listener->object(), Listener::answered);
     EXPECT_FALSE(game.has_control("Btn_Put_2"));
     EXPECT_EQ(game.control("Btn_Put_1").content, "Egg");
     game.tap("Btn_Put_1");

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/text.h"
 #include "engine/services/files.h"
+#include "foundation/flow/lesson.h"
 #include "foundation/language/language.h"
 #include "foundation/language/localized.h"
 #include "support/records.h"
@@ -295,7 +296,7 @@ TEST_F(Tutorial, ANoticeRaisedInMidChapterLeavesThePlayerFreeAndWaitsForTheNextS
     game.start(record_before(4, 0), "S_Serect");
     follow_for(1);
     record().Tutorial_Nam = 102;
-    engine::send_to_tag("Tutorial_Manager", "Call_Tutorial_set");
+    engine::send_to_tag("Tutorial_Manager", foundation::lesson::next_step);
     game.wait(2);
     EXPECT_TRUE(game.has_control("Buttons/Btn_Open"));
     game.driver().load_scene("S_Serect");

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/message.h"
 #include "engine/core/ref.h"
 #include "engine/time/routine.h"
 #include "engine/time/tween.h"
@@ -38,7 +39,7 @@ public:
     Tween after_real(float seconds, std::function<void()> call);
 
     /// Sends one of this component's own messages to it later, on game time.
-    Tween invoke(std::string message, float seconds);
+    Tween invoke(Message message, float seconds);
 
 protected:
     Component();
@@ -62,11 +63,11 @@ protected:
     virtual void on_scene_unloaded() {}
     virtual void on_scene_loaded() {}
 
-    /// Declares a message, usually in the constructor: `on("Ad_Move_End", &Result::Ad_Move_End)`. The handler
-    /// is a member function or a lambda that takes nothing, an `int` or a text.
+    /// Declares a message, usually in the constructor: `on(answer, &Result::Ad_Move_End)`. The handler is a
+    /// member function or a lambda that takes nothing, an `int` or a text.
     template <class Handler>
-    void on(std::string name, Handler handler) {
-        _handlers.emplace_back(std::move(name), [handler](const Argument& argument) {
+    void on(Message message, Handler handler) {
+        _handlers.emplace_back(message.name(), [handler](const Argument& argument) {
             if constexpr (std::is_invocable_v<Handler>) {
                 handler();
             } else if constexpr (std::is_invocable_v<Handler, int>) {
@@ -78,8 +79,8 @@ protected:
     }
 
     template <class Self, class Result, class... Parameters>
-    void on(std::string name, Result (Self::*method)(Parameters...)) {
-        on(std::move(name), [this, method](Parameters... values) {
+    void on(Message message, Result (Self::*method)(Parameters...)) {
+        on(message, [this, method](Parameters... values) {
             (static_cast<Self*>(this)->*method)(std::move(values)...);
         });
     }
@@ -92,7 +93,7 @@ private:
     void receive(std::string_view message, const Argument& argument);
 
     Object* _object;
-    std::vector<std::pair<std::string, std::function<void(const Argument&)>>> _handlers;
+    std::vector<std::pair<std::string_view, std::function<void(const Argument&)>>> _handlers;
     unsigned _routine_epoch = 0;
     bool _created = false;
     bool _started = false;

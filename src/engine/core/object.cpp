@@ -37,8 +37,8 @@ Tween Component::after_real(float seconds, std::function<void()> call) {
     return after(seconds, std::move(call)).real_time();
 }
 
-Tween Component::invoke(std::string message, float seconds) {
-    return after(seconds, [this, message = std::move(message)] { receive(message, {}); });
+Tween Component::invoke(Message message, float seconds) {
+    return after(seconds, [this, message] { receive(message.name(), {}); });
 }
 
 void Component::receive(std::string_view message, const Argument& argument) {
@@ -144,7 +144,11 @@ Component& Object::attach(std::unique_ptr<Component> component) {
     return added;
 }
 
-void Object::send(std::string_view message, const Argument& argument) {
+void Object::send(Message message, const Argument& argument) {
+    send_by_name(message.name(), argument);
+}
+
+void Object::send_by_name(std::string_view message, const Argument& argument) {
     const std::string kept_name(
         message);  // The caller's text may belong to something that a handler changes.
     for (size_t i = 0, count = _components.size(); i < count; ++i) {

@@ -86,7 +86,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     /// Goes to every component that declares the message. Nobody listening is no error.
-    void send(std::string_view message, const Argument& argument = {});
+    void send(Message message, const Argument& argument = {});
+    /// The same for a name that comes from outside the program, as Java's callbacks do.
+    void send_by_name(std::string_view message, const Argument& argument = {});
 
 private:
     friend class Stage;

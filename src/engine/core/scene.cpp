@@ -35,7 +35,7 @@ std::vector<Ref<Object>> find_all_by_tag(std::string_view tag) {
     return found;
 }
 
-void send_to_tag(std::string_view tag, std::string_view message, const Argument& argument) {
+void send_to_tag(std::string_view tag, Message message, const Argument& argument) {
     if (const auto object = find_by_tag(tag)) object->send(message, argument);
 }
 

@@ -67,6 +67,6 @@ std::vector<Ref<T>> find_all_by_type() {
 
 /// A message to the object with the tag, if there is one: the way to call against the direction of the
 /// includes.
-void send_to_tag(std::string_view tag, std::string_view message, const Argument& argument = {});
+void send_to_tag(std::string_view tag, Message message, const Argument& argument = {});
 
 }  // namespace engine

@@ -43,7 +43,8 @@ void post(std::string object_name, std::string message, std::string text) {
 
 void deliver_messages() {
     for (const auto& message : std::exchange(per_run<Bridge>().messages, {})) {
-        if (const auto object = find_by_name(message.object)) object->send(message.name, message.text);
+        if (const auto object = find_by_name(message.object))
+            object->send_by_name(message.name, message.text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/money_counter.h"
 #include "foundation/language/localized.h"
 #include "foundation/save/save_data.h"
 #include "foundation/ui/kit.h"
@@ -26,7 +27,7 @@ void GreyingButton::show(std::string_view label_key, bool live) const {
 
 Sakana_Page_Pre::Sakana_Page_Pre(engine::Image& sakana_image, float haba)
     : _sakana_image(sakana_image), _haba(haba) {
-    on("Message_Syoki_Set", &Sakana_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Sakana_Page_Pre::Message_Syoki_Set);
 }
 
 int id_if_caught(int sakana) {
@@ -40,7 +41,7 @@ std::string price_text(int price) {
 void pay_for_trip(int price) {
     play_se("Okane_Regi");
     add_to(SaveData::Instance().My_Money, -price);
-    engine::send_to_tag("My_Money_Manager", "Money_Set", -price);
+    engine::send_to_tag(money_counter::tag, money_counter::Money_Set, -price);
 }
 
 }  // namespace fishing

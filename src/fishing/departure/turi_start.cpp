@@ -11,14 +11,18 @@ namespace fishing {
 namespace {
 
 using namespace foundation;
+using publisher::AdMobManager;
 
 constexpr int target_fish_reward_id = 6;
+
+constexpr engine::Message video_watched{"Ad_Move_End"};
 
 }  // namespace
 
 Turi_Start::Turi_Start(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Ad_Move_End", &Turi_Start::Ad_Move_End);
-    for (const char* failure : {"Ad_Move_NoAd", "Ad_Move_Ng"}) on(failure, [this] { _btn_chk = true; });
+    on(video_watched, &Turi_Start::Ad_Move_End);
+    for (const auto failure : {AdMobManager::Ad_Move_NoAd, AdMobManager::Ad_Move_Ng})
+        on(failure, [this] { _btn_chk = true; });
 }
 
 void Turi_Start::Sakana_Set(int nam) {
@@ -34,7 +38,7 @@ void Turi_Start::Sakana_Set(int nam) {
 void Turi_Start::Btn_Start() {
     if (!std::exchange(_btn_chk, false)) return;
     play_se("Btn");
-    publisher::AdMobManager::find()->Reword_Move_Start(object(), "Ad_Move_End", target_fish_reward_id);
+    AdMobManager::find()->Reword_Move_Start(object(), video_watched, target_fish_reward_id);
 }
 
 void Turi_Start::Btn_Exit() {

@@ -16,6 +16,9 @@ using namespace foundation;
 
 constexpr int free_trip_reward_id = 5;
 
+constexpr engine::Message free_trip_answer{"Massage_Btn_Down"};
+constexpr engine::Message free_trip_watched{"Message_Ad_housyu"};
+
 }  // namespace
 
 void TuriStart_Page_Gloop::Btn_Put(int nam) {
@@ -29,8 +32,8 @@ void TuriStart_Page_Gloop::Btn_Put(int nam) {
 
 TuriStart_Manager::TuriStart_Manager(Wiring wiring)
     : _wiring(std::move(wiring)), _omori(SaveData::Instance().Serect_Omori) {
-    on("Massage_Btn_Down", &TuriStart_Manager::Massage_Btn_Down);
-    on("Message_Ad_housyu", [this] { turi_go(0); });
+    on(free_trip_answer, &TuriStart_Manager::Massage_Btn_Down);
+    on(free_trip_watched, [this] { turi_go(0); });
     _wiring.canvas->hide();
 }
 
@@ -70,7 +73,7 @@ bool TuriStart_Manager::affordable() const {
 
 void TuriStart_Manager::Btn_Start() {
     if (free_trip_on_offer()) {
-        _mesageWindow.open(*this, "Massage_Btn_Down", localized("Btn_Ad_Omori_M"), {"Btn_No", "Btn_Yes"});
+        _mesageWindow.open(*this, free_trip_answer, localized("Btn_Ad_Omori_M"), {"Btn_No", "Btn_Yes"});
     } else if (affordable()) {
         play_se("Btn");
         pay_for_trip(price());
@@ -88,7 +91,7 @@ void TuriStart_Manager::Massage_Btn_Down(int nam) {
     _mesageWindow.close_newest();
     if (nam != 1) return;
     if (const auto ads = publisher::AdMobManager::find(); ads->Get_Reword_chk()) {
-        ads->Reword_Move_Start(object(), "Message_Ad_housyu", free_trip_reward_id);
+        ads->Reword_Move_Start(object(), free_trip_watched, free_trip_reward_id);
     } else {
         turi_go(0);
     }

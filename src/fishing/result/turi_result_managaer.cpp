@@ -11,7 +11,7 @@ namespace fishing {
 using namespace foundation;
 
 Turi_Result_Managaer::Turi_Result_Managaer(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Ad_Interstitial_End", &Turi_Result_Managaer::Ad_Interstitial_End);
+    on(publisher::AdMobManager::Ad_Interstitial_End, &Turi_Result_Managaer::Ad_Interstitial_End);
     _wiring.canvas->hide();
     _wiring.turi_Result_Gloop->Hihyouji();
 }

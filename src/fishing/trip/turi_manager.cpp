@@ -136,8 +136,8 @@ void Turi_Manager::result_start() {
 }
 
 void Turi_Manager::tutorial_set(int nam) {
-    if (nam == 0) lesson::call("Call_Tutorial_set_3_0_Clear");
-    if (nam == 1) lesson::call("Call_Tutorial_set_3_1_Clear");
+    if (nam == 0) lesson::call(lesson::first_trip_over);
+    if (nam == 1) lesson::call(lesson::first_trip_left);
 }
 
 void Turi_Manager::btn_set() {

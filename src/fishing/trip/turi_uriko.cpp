@@ -15,27 +15,31 @@ using namespace foundation;
 /// An offer's text keys, and the messages that carry it from step to step.
 struct Terms {
     const char* question;
-    const char* answer_message;
-    const char* reward_message;
+    engine::Message answer_message;
+    engine::Message reward_message;
     int reward_id;
     const char* reward_text;
-    const char* confirm_message;
+    engine::Message confirm_message;
     const char* analytics_key;
 };
 
 Terms terms_of(Offer offer) {
     if (offer == Offer::boat) {
-        return {"Ad_Tuika", "Massage_Btn_omosa", "Ad_Housyu_Omosa",
-                2,          "Ad_Get_hune",       "Massage_Btn_omosa_housyu",
-                "Omosa"};
+        return {.question = "Ad_Tuika",
+                .answer_message = engine::Message("Massage_Btn_omosa"),
+                .reward_message = engine::Message("Ad_Housyu_Omosa"),
+                .reward_id = 2,
+                .reward_text = "Ad_Get_hune",
+                .confirm_message = engine::Message("Massage_Btn_omosa_housyu"),
+                .analytics_key = "Omosa"};
     }
-    return {"Ad_onigiri",
-            "Massage_Btn_onigiri",
-            "Ad_Housyu_Onigiri",
-            3,
-            "Ad_Get_onigiri",
-            "Massage_Btn_onigiri_housyu",
-            "Onigiri"};
+    return {.question = "Ad_onigiri",
+            .answer_message = engine::Message("Massage_Btn_onigiri"),
+            .reward_message = engine::Message("Ad_Housyu_Onigiri"),
+            .reward_id = 3,
+            .reward_text = "Ad_Get_onigiri",
+            .confirm_message = engine::Message("Massage_Btn_onigiri_housyu"),
+            .analytics_key = "Onigiri"};
 }
 
 constexpr int rowing = 0;
@@ -50,7 +54,8 @@ Turi_Uriko::Turi_Uriko(Wiring wiring) : _wiring(std::move(wiring)) {
         on(terms.reward_message, [this, offer] { announce_reward(offer); });
         on(terms.confirm_message, [this, offer] { confirm_reward(offer); });
     }
-    for (const char* failure : {"Ad_Move_NoAd", "Ad_Move_Ng"}) on(failure, _wiring.on_no_deal);
+    for (const auto failure : {publisher::AdMobManager::Ad_Move_NoAd, publisher::AdMobManager::Ad_Move_Ng})
+        on(failure, _wiring.on_no_deal);
     _wiring.hune_ad_obj->hide();
 }
 

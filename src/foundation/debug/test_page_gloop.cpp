@@ -20,7 +20,7 @@ void Test_Page_Gloop::Btn_Put(int nam) {
 }
 
 Test_Page_Pre::Test_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Test_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Test_Page_Pre::Message_Syoki_Set);
 }
 
 void Test_Page_Pre::Btn_Ok() const {

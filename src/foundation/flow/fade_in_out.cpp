@@ -10,6 +10,9 @@ namespace {
 constexpr float fade_time = 0.1F;
 constexpr engine::Vec2 image_size{1400, 900};
 
+/// To every object tagged "Screen_Message", once the new scene has faded in.
+constexpr engine::Message screen_end{"Screen_End"};
+
 }  // namespace
 
 void FadeInOut::FadeIn_Start(std::string screen_name) {
@@ -43,7 +46,7 @@ void FadeInOut::update() {
     } else if (_type == enumType::Out && alpha < 0) {
         _move = false;
         _image->object().hide();
-        for (const auto& listener : engine::find_all_by_tag("Screen_Message")) listener->send("Screen_End");
+        for (const auto& listener : engine::find_all_by_tag("Screen_Message")) listener->send(screen_end);
         _image->object().destroy();
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/scene.h"
 
 /// What the screens know of the tutorial, which lies above them in the includes.
@@ -29,8 +27,17 @@ enum Number : int {
 
 inline constexpr const char* tag = "Tutorial_Manager";
 
-/// Has the tutorial take its next step, or with another message the step that the message stands for.
-inline void call(std::string_view message = "Call_Tutorial_set") {
+/// What the screens tell the tutorial, which declares a handler for each.
+inline constexpr engine::Message next_step{"Call_Tutorial_set"};
+inline constexpr engine::Message first_day_met{"Call_Tutorial_set_0_Clear"};
+inline constexpr engine::Message first_day_missed{"Call_Tutorial_set_0_Ng"};
+inline constexpr engine::Message first_trip_over{"Call_Tutorial_set_3_0_Clear"};
+inline constexpr engine::Message first_trip_left{"Call_Tutorial_set_3_1_Clear"};
+/// A sushi or a cup reached a customer's board. The tutorial goes on if it was waiting for that.
+inline constexpr engine::Message served{"Call_Tutorial_set_Served"};
+
+/// Has the tutorial take its next step, or tells it what the message stands for.
+inline void call(engine::Message message = next_step) {
     engine::send_to_tag(tag, message);
 }
 

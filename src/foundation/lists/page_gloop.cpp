@@ -64,7 +64,7 @@ void Page_Gloop::show_row(int row) {
 void Page_Gloop::page_Nakami(int objNam, int nam) {
     const bool in_list = nam < std::ssize(_page_myList);
     _page[objNam]->set_active(in_list);
-    if (in_list) _page[objNam]->send("Message_Syoki_Set", _page_myList[nam]);
+    if (in_list) _page[objNam]->send(Message_Syoki_Set, _page_myList[nam]);
 }
 
 void Page_Gloop::reuseCells() {

@@ -8,9 +8,12 @@
 namespace foundation {
 
 /// A scrolling grid of items, shown by a fixed pool of cells whose rows form a ring. A cell is named "Page_"
-/// and its pool index, and is told its item by the message "Message_Syoki_Set".
+/// and its pool index, and is told its item by the message `Message_Syoki_Set`.
 class Page_Gloop : public engine::Component {
 public:
+    /// What a cell declares, to be told its item.
+    static constexpr engine::Message Message_Syoki_Set{"Message_Syoki_Set"};
+
     struct Grid {
         engine::Ref<engine::ScrollView> page_ScrollView;
         engine::Ref<engine::Object> page_Scrollbar;

@@ -10,14 +10,18 @@ namespace {
 
 constexpr int service_ended = -1;
 
+constexpr engine::Message ended_read{"Massage_End"};
+constexpr engine::Message unchecked_read{"Massage_VersionNg"};
+constexpr engine::Message forced_update{"Massage_VersionUp_Kyousei"};
+constexpr engine::Message offered_update{"Massage_VersionUp_Serect"};
+
 }  // namespace
 
 VersionChk_Manager::VersionChk_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_End", [this] { _mesageWindow.close_newest(); });
-    on("Massage_VersionNg", [this] { _mesageWindow.close_newest(); });
-    on("Massage_VersionUp_Kyousei", [this] { go_to_store(); });
-    on("Massage_VersionUp_Serect",
-       [this](int nam) { nam == 1 ? go_to_store() : _mesageWindow.close_newest(); });
+    on(ended_read, [this] { _mesageWindow.close_newest(); });
+    on(unchecked_read, [this] { _mesageWindow.close_newest(); });
+    on(forced_update, [this] { go_to_store(); });
+    on(offered_update, [this](int nam) { nam == 1 ? go_to_store() : _mesageWindow.close_newest(); });
 }
 
 void VersionChk_Manager::start() {
@@ -37,20 +41,19 @@ engine::Routine VersionChk_Manager::check() {
             co_return;
         }
     }
-    _mesageWindow.open(*this, "Massage_VersionNg", localized("VersionChkNg"), {"Btn_Exit"});
+    _mesageWindow.open(*this, unchecked_read, localized("VersionChkNg"), {"Btn_Exit"});
 }
 
 void VersionChk_Manager::judge(int least_version) {
     if (least_version == service_ended) {
-        _mesageWindow.open(*this, "Massage_End", localized("End_Service"), {"Btn_Exit"});
+        _mesageWindow.open(*this, ended_read, localized("End_Service"), {"Btn_Exit"});
     } else if (least_version <= Kihon::Ver_Nam) {
         _accepted = true;
         if (_wiring.startObj) _wiring.startObj->show();
     } else if (_wiring.startObj) {
-        _mesageWindow.open(*this, "Massage_VersionUp_Kyousei", localized("UpData"), {"Btn_UpData"});
+        _mesageWindow.open(*this, forced_update, localized("UpData"), {"Btn_UpData"});
     } else {
-        _mesageWindow.open(*this, "Massage_VersionUp_Serect", localized("UpData"),
-                           {"Btn_Exit", "Btn_UpData"});
+        _mesageWindow.open(*this, offered_update, localized("UpData"), {"Btn_Exit", "Btn_UpData"});
     }
 }
 

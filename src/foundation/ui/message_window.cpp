@@ -43,18 +43,18 @@ Vec2 MessageWindow::text_area(const std::string& text) const {
     return {std::max(area.x, needed.x), std::max(area.y, needed.y + _font_wh.y - _font_size)};
 }
 
-Object& MessageWindow::MassageWindow_Put(std::string message_funtion, const std::string& masage_text,
+Object& MessageWindow::MassageWindow_Put(engine::Message message_funtion, const std::string& masage_text,
                                          int basyo, Object& call_obj, float obj_Y,
                                          const std::vector<std::string>& btn_moji) {
-    engine::log::info("追加された関数" + message_funtion);
+    engine::log::info("追加された関数" + std::string(message_funtion.name()));
     // A window without buttons is never answered, and must not take the answer of the one beneath it.
-    if (!btn_moji.empty()) _requests.push_back({std::move(message_funtion), call_obj});
+    if (!btn_moji.empty()) _requests.push_back({message_funtion, call_obj});
 
     Object& root = _canvas->add_child("MassageWindow");
     root.order = layer_order::message_window;
     Object& blocker = root.add_child("Toumei_Haikei", {}, blocker_size);
     blocker.add<engine::Blocker>();
-    _toumei_haikei = blocker.add<engine::Fill>(blocker_color);
+    blocker.add<engine::Fill>(blocker_color);
 
     const Vec2 size = text_area(masage_text);
     const float lift = btn_moji.empty() ? 0 : _btn_height / 2 + gap;
@@ -96,13 +96,13 @@ Message_Manager::Message_Manager(const Wiring& wiring) {
                                       wiring.btn_haikei);
 }
 
-void OpenWindows::open(const engine::Component& asker, std::string answer, const std::string& text,
+void OpenWindows::open(const engine::Component& asker, engine::Message answer, const std::string& text,
                        const std::vector<std::string>& label_keys) {
     std::vector<std::string> labels;
     labels.reserve(label_keys.size());
     for (const auto& key : label_keys) labels.push_back(localized(key));
     MessageWindow& script = engine::find_by_tag<Message_Manager>(Message_Manager::tag)->Get_mesageScript();
-    _windows.emplace_back(script.MassageWindow_Put(std::move(answer), text, 0, asker.object(), 0, labels));
+    _windows.emplace_back(script.MassageWindow_Put(answer, text, 0, asker.object(), 0, labels));
 }
 
 void OpenWindows::reword_newest(const std::string& text) const {

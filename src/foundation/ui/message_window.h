@@ -15,24 +15,16 @@ public:
                              engine::Sprite btn_haikei);
 
     /// `basyo` 1 centres the text and 2 aligns it right. Answers with the window's root.
-    engine::Object& MassageWindow_Put(std::string message_funtion, const std::string& masage_text, int basyo,
-                                      engine::Object& call_obj, float obj_Y,
+    engine::Object& MassageWindow_Put(engine::Message message_funtion, const std::string& masage_text,
+                                      int basyo, engine::Object& call_obj, float obj_Y,
                                       const std::vector<std::string>& btn_moji);
 
     /// Whether any window still waits for its answer.
     bool waiting() const { return !_requests.empty(); }
 
-    void Set_width_max(int width) { _width_max = static_cast<float>(width); }
-    void Set_yohaku(int x, int y) { _yohaku = {static_cast<float>(x), static_cast<float>(y)}; }
-    void Set_font_color(engine::Color color) { _font_color = color; }
-    void Set_font_size(int size) { _font_size = static_cast<float>(size); }
-    void Set_btn_font_size(int size) { _btn_font_size = static_cast<float>(size); }
-    void Set_toumei_haikei(engine::Color my_color) { _toumei_haikei->color = my_color; }
-    void Set_toumei_haikei_Destroy() { _toumei_haikei->object().destroy(); }
-
 private:
     struct Request {
-        std::string message_funtion;
+        engine::Message message_funtion;
         engine::Ref<engine::Object> call_obj;
     };
 
@@ -51,7 +43,6 @@ private:
     engine::Vec2 _yohaku{10, 10};
     engine::Vec2 _font_wh;
     int _moji_cnt_max = 1;
-    engine::Ref<engine::Graphic> _toumei_haikei;
     std::vector<Request> _requests;
 };
 
@@ -77,7 +68,7 @@ private:
 class OpenWindows {
 public:
     /// `answer` is a message that the asker declares; the labels are keys.
-    void open(const engine::Component& asker, std::string answer, const std::string& text,
+    void open(const engine::Component& asker, engine::Message answer, const std::string& text,
               const std::vector<std::string>& label_keys);
     /// Changes the newest window's text, for another that needs no more room.
     void reword_newest(const std::string& text) const;

@@ -9,6 +9,11 @@
 #include "publisher/ads/ad_mob_manager.h"
 
 namespace home {
+namespace {
+
+constexpr engine::Message leave{"screen_change"};
+
+}  // namespace
 
 using namespace foundation;
 
@@ -22,8 +27,8 @@ void SpGs::Syoki_Set(int nam) {
 }
 
 Ending_Manager::Ending_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("screen_change", &Ending_Manager::screen_change);
-    on("Ad_Interstitial_End", &Ending_Manager::screen_change);
+    on(leave, &Ending_Manager::screen_change);
+    on(publisher::AdMobManager::Ad_Interstitial_End, &Ending_Manager::screen_change);
 }
 
 void Ending_Manager::start() {
@@ -53,7 +58,7 @@ void Ending_Manager::Btn_Skip() {
     if (std::exchange(Game_Data::state().AD_Inter, false)) {
         publisher::AdMobManager::find()->Interstitial_Show(object(), 5);
     } else {
-        invoke("screen_change", 0.2F);
+        invoke(leave, 0.2F);
     }
 }
 

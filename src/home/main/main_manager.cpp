@@ -27,6 +27,9 @@ void pay_interrupted_day() {
     change_money(std::exchange(record.Yatai_Uriage, 0));
 }
 
+constexpr engine::Message clear_answer{"Massage_Btn_Clear"};
+constexpr engine::Message takings_read{"Massage_Btn_Down"};
+
 }  // namespace
 
 engine::Sprite yatai_picture(int level) {
@@ -38,8 +41,8 @@ engine::Sprite hune_picture(int level) {
 }
 
 Main_Manager::Main_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_Btn_Clear", &Main_Manager::Massage_Btn_Clear);
-    on("Massage_Btn_Down", &Main_Manager::Massage_Btn_Down);
+    on(clear_answer, &Main_Manager::Massage_Btn_Clear);
+    on(takings_read, &Main_Manager::Massage_Btn_Down);
 }
 
 void Main_Manager::start() {
@@ -56,7 +59,7 @@ void Main_Manager::start() {
 }
 
 void Main_Manager::announce_ending() {
-    _mesageWindow.open(*this, "Massage_Btn_Clear", localized("Cl_masage"), {"Cl_Ok1", "Cl_Ok2"});
+    _mesageWindow.open(*this, clear_answer, localized("Cl_masage"), {"Cl_Ok1", "Cl_Ok2"});
 }
 
 void Main_Manager::Massage_Btn_Clear() {
@@ -68,8 +71,8 @@ void Main_Manager::check_interrupted_day() {
     SaveData& record = SaveData::Instance();
     if (record.Yatai_Uriage == 0) record.Yatai_Start = false;
     if (!record.Yatai_Start) return;
-    _mesageWindow.open(*this, "Massage_Btn_Down",
-                       localized("Tyudan") + "\n＋" + thousands(record.Yatai_Uriage), {"Btn_Exit"});
+    _mesageWindow.open(*this, takings_read, localized("Tyudan") + "\n＋" + thousands(record.Yatai_Uriage),
+                       {"Btn_Exit"});
 }
 
 void Main_Manager::Massage_Btn_Down() {

@@ -10,7 +10,7 @@ namespace home {
 using namespace foundation;
 
 My_Money_Manager::My_Money_Manager(engine::Text& text_money) : _text_money(text_money) {
-    on("Money_Set", &My_Money_Manager::Money_Set);
+    on(foundation::money_counter::Money_Set, &My_Money_Manager::Money_Set);
 }
 
 void My_Money_Manager::start() {

@@ -19,12 +19,15 @@ bool coin_toss() {
     return engine::random::integer(0, 2) == 1;
 }
 
+constexpr engine::Message offer_answer{"Massage_Serect"};
+constexpr engine::Message payment_read{"Massage_Get"};
+
 }  // namespace
 
 Ad_Eigyou::Ad_Eigyou(engine::Object& offer) : _offer(offer) {
-    on("Massage_Serect", &Ad_Eigyou::Massage_Serect);
-    on("Ad_Interstitial_End", &Ad_Eigyou::offer_payment);
-    on("Massage_Get", &Ad_Eigyou::Massage_Get);
+    on(offer_answer, &Ad_Eigyou::Massage_Serect);
+    on(publisher::AdMobManager::Ad_Interstitial_End, &Ad_Eigyou::offer_payment);
+    on(payment_read, &Ad_Eigyou::Massage_Get);
 }
 
 void Ad_Eigyou::start() {
@@ -33,7 +36,7 @@ void Ad_Eigyou::start() {
 
 void Ad_Eigyou::Btn_Setumei_set() {
     play_se("Btn");
-    _mesageWindow.open(*this, "Massage_Serect", localized("Ad_Eigyou_0"), {"Ad_Eigyou_No", "Ad_Eigyou_Ok"});
+    _mesageWindow.open(*this, offer_answer, localized("Ad_Eigyou_0"), {"Ad_Eigyou_No", "Ad_Eigyou_Ok"});
 }
 
 void Ad_Eigyou::Massage_Serect(int nam) {
@@ -50,7 +53,7 @@ void Ad_Eigyou::Massage_Serect(int nam) {
 
 void Ad_Eigyou::offer_payment() {
     _get_money = engine::random::integer(3, 8) * 100;
-    _mesageWindow.open(*this, "Massage_Get", fmt::format("[＋{}]\n{}", _get_money, localized("Ad_Eigyou_1")),
+    _mesageWindow.open(*this, payment_read, fmt::format("[＋{}]\n{}", _get_money, localized("Ad_Eigyou_1")),
                        {"Btn_Exit"});
 }
 

@@ -13,10 +13,12 @@ using namespace foundation;
 
 constexpr int ending_entry = Game_Data::Story_Ending + 1;
 
+constexpr engine::Message story_answer{"Massage_Btn_Down"};
+
 }  // namespace
 
 Story_Manager::Story_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_Btn_Down", &Story_Manager::Massage_Btn_Down);
+    on(story_answer, &Story_Manager::Massage_Btn_Down);
 }
 
 void Story_Manager::Open() {
@@ -27,7 +29,7 @@ void Story_Manager::Open() {
 
 void Story_Manager::Story_Start(int hai) {
     _story_hai = hai;
-    _mesageWindow.open(*this, "Massage_Btn_Down", localized("Story_chk"), {"Btn_No", "Btn_Yes"});
+    _mesageWindow.open(*this, story_answer, localized("Story_chk"), {"Btn_No", "Btn_Yes"});
 }
 
 void Story_Manager::Massage_Btn_Down(int nam) {
@@ -51,7 +53,7 @@ void Story_Page_Gloop::start() {
 }
 
 Story_Page_Pre::Story_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Story_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Story_Page_Pre::Message_Syoki_Set);
 }
 
 void Story_Page_Pre::Message_Syoki_Set(int nam) {

@@ -10,15 +10,15 @@ engine::Ref<AdMobManager> AdMobManager::find() {
     return engine::find_by_tag<AdMobManager>(tag);
 }
 
-void AdMobManager::Reword_Move_Start(engine::Ref<engine::Object> caller, std::string reward_message, int id) {
+void AdMobManager::Reword_Move_Start(engine::Ref<engine::Object> caller, engine::Message reward_message,
+                                     int id) {
     engine::log::info("アナリティクス：AD Inters");
     foundation::report({"AD", "Reword" + std::to_string(id), 1});
     _reword_call_obj = std::move(caller);
-    _reword_message = std::move(reward_message);
-    if (!Get_Reword_chk()) return answer("Ad_Move_NoAd");
+    _reword_message = reward_message;
+    if (!Get_Reword_chk()) return answer(Ad_Move_NoAd);
     const engine::Ref<AdMobManager> self = this;
-    GameAdManager::Instance().ShowVideo([self] { self->pay_reward(); },
-                                        [self] { self->answer("Ad_Move_Ng"); });
+    GameAdManager::Instance().ShowVideo([self] { self->pay_reward(); }, [self] { self->answer(Ad_Move_Ng); });
 }
 
 bool AdMobManager::Get_Reword_chk() {
@@ -31,7 +31,7 @@ bool AdMobManager::Get_Reword_chk() {
 void AdMobManager::Interstitial_Show(const engine::Ref<engine::Object>& caller, int /*id*/) {
     show_loading(true);
     GameAdManager::Instance().ShowInterstitial();
-    if (caller) caller->send("Ad_Interstitial_End");
+    if (caller) caller->send(Ad_Interstitial_End);
     show_loading(false);
 }
 
@@ -48,10 +48,10 @@ void AdMobManager::pay_reward() {
     answer(_reword_message);
     engine::log::info("報酬の受け取り");
     engine::set_master_volume(volume);
-    answer("Ad_Move_Close");
+    answer(Ad_Move_Close);
 }
 
-void AdMobManager::answer(const std::string& message) const {
+void AdMobManager::answer(engine::Message message) const {
     // The caller may have gone with its scene.
     if (_reword_call_obj) _reword_call_obj->send(message);
 }

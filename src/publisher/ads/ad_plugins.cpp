@@ -7,8 +7,8 @@
 namespace publisher {
 
 NimbraNBADSDKAndroid::NimbraNBADSDKAndroid() {
-    on("SEND_GAME_PAUSE", [] { NimbraSystem::SetGamePauseActive(true); });
-    on("SEND_GAME_LIVE", [] { NimbraSystem::SetGamePauseActive(false); });
+    on(engine::Message("SEND_GAME_PAUSE"), [] { NimbraSystem::SetGamePauseActive(true); });
+    on(engine::Message("SEND_GAME_LIVE"), [] { NimbraSystem::SetGamePauseActive(false); });
 }
 
 void NimbraNBADSDKAndroid::Init() {

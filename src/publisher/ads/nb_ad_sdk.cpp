@@ -23,14 +23,15 @@ void call(const char* method, const engine::java::Arguments& arguments = {}) {
 }  // namespace
 
 NBADSDK::NBADSDK() {
-    answer_on("onADCloseCallback", &Request::successAction);
-    answer_on("onShowFailedCallback", &Request::failAction);
-    for (const char* report : {"onADCompleteCallback", "onADClickCallback"}) {
-        on(report, [report] { engine::log::info(report); });
+    answer_on(engine::Message("onADCloseCallback"), &Request::successAction);
+    answer_on(engine::Message("onShowFailedCallback"), &Request::failAction);
+    for (const auto report :
+         {engine::Message("onADCompleteCallback"), engine::Message("onADClickCallback")}) {
+        on(report, [report] { engine::log::info(std::string(report.name())); });
     }
-    relay_on("onBannerShowCallback", &INBADSDKBannerCallback::onBannerShow);
-    relay_on("onBannerCloseCallback", &INBADSDKBannerCallback::onBannerClose);
-    relay_on("onBannerErrorCallback", &INBADSDKBannerCallback::onBannerError);
+    relay_on(engine::Message("onBannerShowCallback"), &INBADSDKBannerCallback::onBannerShow);
+    relay_on(engine::Message("onBannerCloseCallback"), &INBADSDKBannerCallback::onBannerClose);
+    relay_on(engine::Message("onBannerErrorCallback"), &INBADSDKBannerCallback::onBannerError);
 }
 
 NBADSDK& NBADSDK::Instance() {
@@ -90,8 +91,8 @@ void NBADSDK::show(const char* method, Request request) {
     call(method);
 }
 
-void NBADSDK::answer_on(const std::string& report, Action Request::*action) {
-    on(report, [this, report, action] {
+void NBADSDK::answer_on(engine::Message message, Action Request::*action) {
+    on(message, [this, report = std::string(message.name()), action] {
         engine::log::info(report);
         // Both actions go before either runs: a repeated report must not pay again, and the action may ask
         // for the next ad.
@@ -101,8 +102,8 @@ void NBADSDK::answer_on(const std::string& report, Action Request::*action) {
     });
 }
 
-void NBADSDK::relay_on(std::string report, void (INBADSDKBannerCallback::*method)(const std::string&)) {
-    on(std::move(report), [this, method](const std::string& text) {
+void NBADSDK::relay_on(engine::Message report, void (INBADSDKBannerCallback::*method)(const std::string&)) {
+    on(report, [this, method](const std::string& text) {
         if (bannerListener) ((*bannerListener).*method)(text);
     });
 }

@@ -50,8 +50,8 @@ private:
 
     void created() override;
     void show(const char* method, Request request);
-    void answer_on(const std::string& report, Action Request::*action);
-    void relay_on(std::string report, void (INBADSDKBannerCallback::*method)(const std::string&));
+    void answer_on(engine::Message report, Action Request::*action);
+    void relay_on(engine::Message report, void (INBADSDKBannerCallback::*method)(const std::string&));
 
     bool m_bInitialized = false;
     Request _unanswered;

@@ -34,19 +34,19 @@ std::string call_for_text(const char* method, const std::string& argument) {
 
 NimbraPaymentAndroidMgr::NimbraPaymentAndroidMgr() {
     using Self = NimbraPaymentAndroidMgr;
-    on("OnProcessPurchaseCallback", &Self::OnProcessPurchaseCallback);
-    on("OnRequestPurchaseCallback", &Self::OnRequestPurchaseCallback);
-    on("OnPriceGetCallback", &Self::OnPriceGetCallback);
-    on("OnRestoreCallback", &Self::OnRestoreCallback);
-    on("OnSubscriptionDetailResponse", &Self::OnSubscriptionDetailResponse);
-    on("OnPurchaseFailedCallback", [this](const std::string& text) {
+    on(library_answers::OnProcessPurchaseCallback, &Self::OnProcessPurchaseCallback);
+    on(library_answers::OnRequestPurchaseCallback, &Self::OnRequestPurchaseCallback);
+    on(library_answers::OnPriceGetCallback, &Self::OnPriceGetCallback);
+    on(library_answers::OnRestoreCallback, &Self::OnRestoreCallback);
+    on(library_answers::OnSubscriptionDetailResponse, &Self::OnSubscriptionDetailResponse);
+    on(library_answers::OnPurchaseFailedCallback, [this](const std::string& text) {
         log::warning("OnPurchaseFailedCallback");
         fail_purchase(text);
     });
-    on("OnLoginComplete", [this](const std::string& text) {
+    on(library_answers::OnLoginComplete, [this](const std::string& text) {
         run_if_set(std::exchange(_cachedLoginCallback, {}).OnLoginComplete, text);
     });
-    on("OnLoginFailed", [this](const std::string& text) {
+    on(library_answers::OnLoginFailed, [this](const std::string& text) {
         run_if_set(std::exchange(_cachedLoginCallback, {}).OnLoginFailed, text);
     });
 }

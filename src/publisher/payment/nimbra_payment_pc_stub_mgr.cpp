@@ -12,9 +12,10 @@ namespace log = engine::log;
 
 NimbraPaymentPCStubMgr::NimbraPaymentPCStubMgr() {
     // It never asks the library, so an answer from it is a mistake.
-    for (const char* answer : {"OnProcessPurchaseCallback", "OnPurchaseFailedCallback", "OnRestoreCallback",
-                               "OnRequestPurchaseCallback", "OnPriceGetCallback"}) {
-        on(answer, [answer] { throw std::logic_error(fmt::format("{} is not implemented", answer)); });
+    using namespace library_answers;
+    for (const auto answer : {OnProcessPurchaseCallback, OnPurchaseFailedCallback, OnRestoreCallback,
+                              OnRequestPurchaseCallback, OnPriceGetCallback}) {
+        on(answer, [answer] { throw std::logic_error(fmt::format("{} is not implemented", answer.name())); });
     }
 }
 

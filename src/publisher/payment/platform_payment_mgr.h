@@ -6,6 +6,18 @@
 
 namespace publisher {
 
+/// What the payment library answers, each with a text.
+namespace library_answers {
+inline constexpr engine::Message OnProcessPurchaseCallback{"OnProcessPurchaseCallback"};
+inline constexpr engine::Message OnRequestPurchaseCallback{"OnRequestPurchaseCallback"};
+inline constexpr engine::Message OnPriceGetCallback{"OnPriceGetCallback"};
+inline constexpr engine::Message OnRestoreCallback{"OnRestoreCallback"};
+inline constexpr engine::Message OnSubscriptionDetailResponse{"OnSubscriptionDetailResponse"};
+inline constexpr engine::Message OnPurchaseFailedCallback{"OnPurchaseFailedCallback"};
+inline constexpr engine::Message OnLoginComplete{"OnLoginComplete"};
+inline constexpr engine::Message OnLoginFailed{"OnLoginFailed"};
+}  // namespace library_answers
+
 /// What the platforms' payment managers share: one instance, on the kept object that the payment library
 /// answers to, and the payment manager's products.
 template <class T>

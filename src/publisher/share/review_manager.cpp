@@ -6,12 +6,18 @@
 #include "foundation/language/localized.h"
 
 namespace publisher {
+namespace {
+
+constexpr engine::Message review_answer{"Massage_Serect"};
+constexpr engine::Message thanks_read{"Massage_Exit"};
+
+}  // namespace
 
 using namespace foundation;
 
 Review_Manager::Review_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_Serect", &Review_Manager::Massage_Serect);
-    on("Massage_Exit", &Review_Manager::Massage_Exit);
+    on(review_answer, &Review_Manager::Massage_Serect);
+    on(thanks_read, &Review_Manager::Massage_Exit);
 }
 
 void Review_Manager::Btn_Ok() {
@@ -29,13 +35,13 @@ void Review_Manager::start() {
     Kihon::State& kihon = Kihon::state();
     if (kihon.Lomex8 || !Web_Data::state().Review_On || !kihon.Review_Chk) return;
     kihon.Review_Chk = false;
-    _mesageWindow.open(*this, "Massage_Serect", localized("Review_0"), {"Btn_No", "Btn_Yes"});
+    _mesageWindow.open(*this, review_answer, localized("Review_0"), {"Btn_No", "Btn_Yes"});
 }
 
 void Review_Manager::Massage_Serect(int nam) {
     Massage_Exit();
     if (nam == 1) return Review_Set();
-    _mesageWindow.open(*this, "Massage_Exit", localized("Review_3"), {"Btn_Exit"});
+    _mesageWindow.open(*this, thanks_read, localized("Review_3"), {"Btn_Exit"});
 }
 
 void Review_Manager::Massage_Exit() {

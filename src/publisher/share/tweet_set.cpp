@@ -35,7 +35,7 @@ engine::Routine TweetSet::take_picture() {
     _imageObj->order = layer_order::share_veil;
     _imageObj->add<engine::Fill>(engine::Color::bytes(60, 60, 60, 100));
     _imageObj->add<engine::Blocker>();
-    invoke("png_save", 1);
+    invoke(png_save_step, 1);
 }
 
 void TweetSet::png_save() {

@@ -29,7 +29,7 @@ engine::Tween Drag_Move::glide_to(engine::Vec2 world_point) {
 }
 
 void Drag_Move::Return_Move() {
-    glide_to(_target).on_complete([this] { object().send("Message_Return"); });
+    glide_to(_target).on_complete([this] { object().send(Message_Return); });
 }
 
 void Drag_Move::Return_Target() {
@@ -55,7 +55,7 @@ void Drag_Move::pointer_down(const engine::Pointer& pointer) {
     _tween.kill();
     _held = true;
     _offset = object().world_position() - pointer.world;
-    object().send("Message_On");
+    object().send(Message_On);
 }
 
 void Drag_Move::pointer_drag(const engine::Pointer& pointer) {
@@ -64,8 +64,8 @@ void Drag_Move::pointer_drag(const engine::Pointer& pointer) {
 
 void Drag_Move::pointer_up(const engine::Pointer& /*pointer*/) {
     if (!std::exchange(_held, false)) return;
-    _tween = after(release_delay, [this] { object().send("Message_Up"); });
-    object().send("Message_Drop");
+    _tween = after(release_delay, [this] { object().send(Message_Up); });
+    object().send(Message_Drop);
 }
 
 void Drag_Move::pointer_cancel() {

@@ -7,15 +7,20 @@
 
 namespace stall {
 
-/// Lets the player carry its object. It tells the object's other components by messages: "Message_On" at the
-/// press, "Message_Drop" at the release, "Message_Up" a moment later, and "Message_Return" after gliding
+/// Lets the player carry its object. It tells the object's other components by messages: `Message_On` at the
+/// press, `Message_Drop` at the release, `Message_Up` a moment later, and `Message_Return` after gliding
 /// home.
 class Drag_Move : public engine::PointerTarget {
 public:
+    static constexpr engine::Message Message_On{"Message_On"};
+    static constexpr engine::Message Message_Drop{"Message_Drop"};
+    static constexpr engine::Message Message_Up{"Message_Up"};
+    static constexpr engine::Message Message_Return{"Message_Return"};
+
     /// Home is where the object stands now.
     Drag_Move();
 
-    /// Forbidding the drag also lets go of the object, and takes back a "Message_Up" that is still due.
+    /// Forbidding the drag also lets go of the object, and takes back a `Message_Up` that is still due.
     void Set_Move_Chk(bool allowed);
     void Return_Move();
     void Return_Target();
@@ -36,7 +41,7 @@ private:
     engine::Ref<engine::Collider> _collider;
     engine::Vec2 _target = object().world_position();
     engine::Vec2 _offset;
-    engine::Tween _tween;  ///< A glide, or the wait for "Message_Up".
+    engine::Tween _tween;  ///< A glide, or the wait for `Message_Up`.
     bool _move_chk = false;
     bool _held = false;
 };

@@ -11,8 +11,8 @@ using namespace foundation;
 namespace log = engine::log;
 
 Nigiri::Nigiri(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Drop", &Nigiri::Message_Drop);
-    on("Message_Up", &Nigiri::Message_Up);
+    on(Drag_Move::Message_Drop, &Nigiri::Message_Drop);
+    on(Drag_Move::Message_Up, &Nigiri::Message_Up);
 }
 
 void Nigiri::Nigiri_Set() {

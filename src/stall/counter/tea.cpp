@@ -45,9 +45,9 @@ engine::Ref<engine::Object> Otya::turn_first(bool shown) {
 }
 
 Otya_Move::Otya_Move(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_On", &Otya_Move::Message_On);
-    on("Message_Up", &Otya_Move::Message_Up);
-    on("Message_Return", &Otya_Move::Message_Return);
+    on(Drag_Move::Message_On, &Otya_Move::Message_On);
+    on(Drag_Move::Message_Up, &Otya_Move::Message_Up);
+    on(Drag_Move::Message_Return, &Otya_Move::Message_Return);
 }
 
 void Otya_Move::Message_On() {

@@ -14,9 +14,6 @@ namespace {
 using namespace foundation;
 namespace log = engine::log;
 
-/// The steps of the first lesson that wait for a sushi, and for a cup, to be served.
-constexpr std::array serving_lessons{22, 26};
-
 int& pieces_left(int plate) {
     return Game_Data::state().Neta_Menyu_Cnt.at(plate);
 }
@@ -30,10 +27,8 @@ void take_slices(int neta) {
 }
 
 void tutorial_chk() {
-    const int step = Game_Data::state().Tutorial_cnt;
-    if (SaveData::Instance().Tutorial_Nam != lesson::first_day || !contains(serving_lessons, step)) return;
-    log::info(fmt::format("チュートリアル呼ぶ{}", step));
-    lesson::call();
+    if (SaveData::Instance().Tutorial_Nam != lesson::first_day) return;
+    lesson::call(lesson::served);
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 #include "stall/result/booking.h"
 
 namespace stall {
+namespace {
+
+constexpr engine::Message exit_answer{"Massage_Btn_Down"};
+
+}  // namespace
 
 using namespace foundation;
 
 Tyudan_Manager::Tyudan_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_Btn_Down", &Tyudan_Manager::Massage_Btn_Down);
+    on(exit_answer, &Tyudan_Manager::Massage_Btn_Down);
 }
 
 void Tyudan_Manager::start() {
@@ -29,7 +34,7 @@ std::string Tyudan_Manager::exit_question() const {
 }
 
 void Tyudan_Manager::Btn_Exit() {
-    _mesageWindow.open(*this, "Massage_Btn_Down", exit_question(), {"Btn_Yes", "Btn_No"});
+    _mesageWindow.open(*this, exit_answer, exit_question(), {"Btn_Yes", "Btn_No"});
     _wiring.tyumon_Manager->hold_patience();
 }
 

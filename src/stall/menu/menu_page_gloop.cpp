@@ -27,12 +27,13 @@ void tell_of_too_few_sushi() {
     lesson::call();
 }
 
+constexpr engine::Message refusal_read{"Massage_Btn_Down"};
+
 }  // namespace
 
 Menu_Page_Gloop::Menu_Page_Gloop(Wiring wiring)
     : Page_Gloop(wiring.grid), _wiring(std::move(wiring)), _sushi_syurui_ijyou(is_first_day() ? 1 : 3) {
-    on("Btn_Start", &Menu_Page_Gloop::Btn_Start);
-    on("Massage_Btn_Down", &Menu_Page_Gloop::Massage_Btn_Down);
+    on(refusal_read, &Menu_Page_Gloop::Massage_Btn_Down);
 }
 
 void Menu_Page_Gloop::Btn_Put(int nam) {
@@ -153,7 +154,7 @@ bool Menu_Page_Gloop::Menyu_Chk(int id) const {
 }
 
 void Menu_Page_Gloop::refuse(const std::string& reason) {
-    _mesageWindow.open(*this, "Massage_Btn_Down", reason, {"Btn_Exit"});
+    _mesageWindow.open(*this, refusal_read, reason, {"Btn_Exit"});
 }
 
 void Menu_Page_Gloop::Massage_Btn_Down(int /*nam*/) {

@@ -12,7 +12,7 @@ namespace stall {
 using namespace foundation;
 
 Menu_Page_Pre::Menu_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Menu_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Menu_Page_Pre::Message_Syoki_Set);
 }
 
 void Menu_Page_Pre::Message_Syoki_Set(int hai) {

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "stall/menu/spgest_page_pre.h"
 
 namespace stall {
 
@@ -13,7 +14,7 @@ void SpGest_Page_Gloop::Btn_Put(int nam) {
 }
 
 void SpGest_Page_Gloop::Menyu_Chk_Riset() {
-    for (const auto& row : cells()) row->send("Serect_chk");
+    for (const auto& row : cells()) row->send(SpGest_Page_Pre::Serect_chk_message);
 }
 
 void SpGest_Menyu_Manager::Open() {

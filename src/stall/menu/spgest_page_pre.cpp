@@ -11,14 +11,19 @@
 #include "stall/menu/spgest_menyu_manager.h"
 
 namespace stall {
+namespace {
+
+constexpr engine::Message guest_answer{"Massage_Btn_Down"};
+
+}  // namespace
 
 using namespace foundation;
 
 SpGest_Page_Pre::SpGest_Page_Pre(Wiring wiring)
     : Override_Kyaku_Sushi_List(wiring.card), _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &SpGest_Page_Pre::Syoki_Set);
-    on("Serect_chk", &SpGest_Page_Pre::Serect_chk);
-    on("Massage_Btn_Down", &SpGest_Page_Pre::Massage_Btn_Down);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &SpGest_Page_Pre::Syoki_Set);
+    on(Serect_chk_message, &SpGest_Page_Pre::Serect_chk);
+    on(guest_answer, &SpGest_Page_Pre::Massage_Btn_Down);
 }
 
 void SpGest_Page_Pre::Syoki_Set(int hai) {
@@ -75,7 +80,7 @@ bool SpGest_Page_Pre::has_plates_for(int missing) const {
 }
 
 void SpGest_Page_Pre::refuse(const char* key) {
-    _mesageWindow.open(*this, "Massage_Btn_Down", localized(key), {"Btn_Exit"});
+    _mesageWindow.open(*this, guest_answer, localized(key), {"Btn_Exit"});
 }
 
 void SpGest_Page_Pre::Massage_Btn_Down(int /*nam*/) {

@@ -11,6 +11,8 @@ class SpGest_Menyu_Manager;
 /// A guest's row beside today's menu: how the wanted sushi stand, and a button that puts them all on it.
 class SpGest_Page_Pre : public Override_Kyaku_Sushi_List {
 public:
+    /// Has the cell look again at whether its guest may come today.
+    static constexpr engine::Message Serect_chk_message{"Serect_chk"};
     struct Wiring {
         Card card;
         engine::Ref<SpGest_Menyu_Manager> spGest_Menyu_Manager;

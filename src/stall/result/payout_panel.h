@@ -2,13 +2,14 @@
 
 #include "engine/draw/particles.h"
 #include "engine/draw/text.h"
+#include "publisher/ads/ad_mob_manager.h"
 
 namespace stall {
 
 /// What the result and the bonus panel do alike: pay an amount in, celebrate, and lead out of the stall.
 class PayoutPanel : public engine::Component {
 protected:
-    PayoutPanel() { on("Ad_Interstitial_End", &PayoutPanel::Ad_Interstitial_End); }
+    PayoutPanel() { on(publisher::AdMobManager::Ad_Interstitial_End, &PayoutPanel::Ad_Interstitial_End); }
 
     /// Adds the amount to the player's money at once. The two texts follow by the end of the tween.
     static engine::Tween pay(int amount, engine::Text& amount_text, engine::Text& money_text);

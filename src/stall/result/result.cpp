@@ -31,10 +31,12 @@ engine::Routine pop_in_next(engine::Ref<engine::Object> object, const char* soun
     pop(*object);
 }
 
+constexpr engine::Message video_watched{"Ad_Move_End"};
+
 }  // namespace
 
 Result::Result(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Ad_Move_End", &Result::Ad_Move_End);
+    on(video_watched, &Result::Ad_Move_End);
 }
 
 void Result::Result_Start(int uriage) {
@@ -64,7 +66,7 @@ engine::Routine Result::reveal(bool video_ready) {
 void Result::tell_tutorial() const {
     int& chapter = SaveData::Instance().Tutorial_Nam;
     if (chapter == lesson::first_day) {
-        lesson::call(_clear ? "Call_Tutorial_set_0_Clear" : "Call_Tutorial_set_0_Ng");
+        lesson::call(_clear ? lesson::first_day_met : lesson::first_day_missed);
     } else if (chapter == lesson::try_again && _clear) {
         chapter = lesson::to_the_sea;
     }
@@ -72,7 +74,7 @@ void Result::tell_tutorial() const {
 
 void Result::Btn_AD() {
     _wiring.btn_ad->hide();
-    AdMobManager::find()->Reword_Move_Start(object(), "Ad_Move_End", video_id);
+    AdMobManager::find()->Reword_Move_Start(object(), video_watched, video_id);
 }
 
 void Result::Ad_Move_End() {

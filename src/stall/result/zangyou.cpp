@@ -22,12 +22,14 @@ void report_choice(bool accepted) {
     report({"AD_Serect", "Zangyou", accepted});
 }
 
+constexpr engine::Message video_watched{"Ad_Move_End"};
+
 }  // namespace
 
 Zangyou::Zangyou(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Ad_Move_End", &Zangyou::Ad_Move_End);
-    on("Ad_Move_NoAd", &Zangyou::go_to_result);
-    on("Ad_Move_Ng", &Zangyou::go_to_result);
+    on(video_watched, &Zangyou::Ad_Move_End);
+    on(publisher::AdMobManager::Ad_Move_NoAd, &Zangyou::go_to_result);
+    on(publisher::AdMobManager::Ad_Move_Ng, &Zangyou::go_to_result);
 }
 
 void Zangyou::Syoki_Set(int kyaku_cnt) {
@@ -42,7 +44,7 @@ void Zangyou::Syoki_Set(int kyaku_cnt) {
 void Zangyou::Btn_AD() {
     _wiring.btn_ad->hide();
     _wiring.btn_end->hide();
-    publisher::AdMobManager::find()->Reword_Move_Start(object(), "Ad_Move_End", video_id);
+    publisher::AdMobManager::find()->Reword_Move_Start(object(), video_watched, video_id);
     report_choice(true);
 }
 

@@ -9,9 +9,7 @@ namespace stall {
 
 using namespace foundation;
 
-Btn_Sushi::Btn_Sushi(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Btn_Hint", &Btn_Sushi::Btn_Hint);
-}
+Btn_Sushi::Btn_Sushi(Wiring wiring) : _wiring(std::move(wiring)) {}
 
 void Btn_Sushi::Syoki_Set(int sushi, int lv, bool chk, Override_Kyaku_Sushi_List& over_list) {
     _sushi = sushi;

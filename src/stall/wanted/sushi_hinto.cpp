@@ -16,11 +16,14 @@ namespace {
 constexpr int answer_yes = 1;
 constexpr int hint_reward_id = 4;
 
+constexpr engine::Message hint_answer{"Massage_Btn_Down"};
+constexpr engine::Message hint_watched{"Message_Ad_Get"};
+
 }  // namespace
 
 Sushi_Hinto::Sushi_Hinto(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Massage_Btn_Down", &Sushi_Hinto::Massage_Btn_Down);
-    on("Message_Ad_Get", &Sushi_Hinto::Message_Ad_Get);
+    on(hint_answer, &Sushi_Hinto::Massage_Btn_Down);
+    on(hint_watched, &Sushi_Hinto::Message_Ad_Get);
 }
 
 void Sushi_Hinto::Syoki_Set(int sushi, Override_Kyaku_Sushi_List& over_list) {
@@ -38,13 +41,13 @@ void Sushi_Hinto::Syoki_Set(int sushi, Override_Kyaku_Sushi_List& over_list) {
 
 void Sushi_Hinto::Btn_Ad() {
     play_se("Btn");
-    _mesageWindow.open(*this, "Massage_Btn_Down", localized("Sp_Gest_Hint"), {"Btn_Kondo", "Btn_Yes"});
+    _mesageWindow.open(*this, hint_answer, localized("Sp_Gest_Hint"), {"Btn_Kondo", "Btn_Yes"});
 }
 
 void Sushi_Hinto::Massage_Btn_Down(int nam) {
     play_se("Btn");
     if (nam == answer_yes)
-        publisher::AdMobManager::find()->Reword_Move_Start(object(), "Message_Ad_Get", hint_reward_id);
+        publisher::AdMobManager::find()->Reword_Move_Start(object(), hint_watched, hint_reward_id);
     _mesageWindow.close_newest();
 }
 
@@ -58,8 +61,6 @@ void Sushi_Hinto::Btn_Exit() {
     object().hide();
 }
 
-Sushi_Hinto_Gloop::Sushi_Hinto_Gloop(Sushi_Hinto& sushi_hinto) : _sushi_Hinto(sushi_hinto) {
-    on("Tutroal_Set", &Sushi_Hinto_Gloop::Tutroal_Set);
-}
+Sushi_Hinto_Gloop::Sushi_Hinto_Gloop(Sushi_Hinto& sushi_hinto) : _sushi_Hinto(sushi_hinto) {}
 
 }  // namespace stall

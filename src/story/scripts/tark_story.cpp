@@ -20,6 +20,11 @@ constexpr float seconds_before_first_step = 1;
 constexpr int interstitial_id = 4;
 constexpr int logged_lines = 3;
 
+constexpr engine::Message line_started{"Serifu_Start"};
+constexpr engine::Message line_ended{"Serifu_End"};
+constexpr engine::Message talk_over{"All_End"};
+constexpr engine::Message answered{"Serect_Answer"};
+
 }  // namespace
 
 Tark_Story::Tark_Story(Wiring wiring, Script script)
@@ -27,11 +32,11 @@ Tark_Story::Tark_Story(Wiring wiring, Script script)
     for (int i = 0; i < std::ssize(_script.steps); ++i) {
         if (_script.steps[i].number != i) engine::fault(fmt::format("step {} of a story is misnumbered", i));
     }
-    on("Serifu_Start", &Tark_Story::Serifu_Start);
-    on("Serifu_End", &Tark_Story::Serifu_End);
-    on("All_End", &Tark_Story::All_End);
-    on("Serect_Answer", &Tark_Story::Serect_Answer);
-    on("Ad_Interstitial_End", &Tark_Story::Ad_Interstitial_End);
+    on(line_started, &Tark_Story::Serifu_Start);
+    on(line_ended, &Tark_Story::Serifu_End);
+    on(talk_over, &Tark_Story::All_End);
+    on(answered, &Tark_Story::Serect_Answer);
+    on(publisher::AdMobManager::Ad_Interstitial_End, &Tark_Story::Ad_Interstitial_End);
 }
 
 void Tark_Story::start() {
@@ -75,14 +80,14 @@ void Tark_Story::say(const Talk& talk) {
     std::vector<std::string> lines;
     for (const std::string& key : talk.lines) lines.push_back(localized(key));
     const auto name = talk.name ? std::optional(localized(*talk.name)) : std::nullopt;
-    _wiring.tark_Manager->Serifu_Set(name, std::move(lines), object(), "Serifu_Start", "Serifu_End",
-                                     "All_End", talk.voice);
+    _wiring.tark_Manager->Serifu_Set(name, std::move(lines), object(), line_started, line_ended, talk_over,
+                                     talk.voice);
 }
 
 void Tark_Story::ask(const Choice& choice) {
     std::vector<std::string> labels;
     for (const Answer& answer : choice) labels.push_back(localized(answer.label));
-    _wiring.serect_Manager->Serect_Set(labels, object(), "Serect_Answer");
+    _wiring.serect_Manager->Serect_Set(labels, object(), answered);
 }
 
 void Tark_Story::Serifu_Start(int nam) {

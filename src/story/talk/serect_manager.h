@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,14 @@ public:
     explicit Serect_Manager(Wiring wiring) : _wiring(std::move(wiring)) {}
 
     /// Shows a button for each label. `obj` is sent `send` with the index of the one that is pressed.
-    void Serect_Set(const std::vector<std::string>& msg, engine::Ref<engine::Object> obj, std::string send);
+    void Serect_Set(const std::vector<std::string>& msg, engine::Ref<engine::Object> obj,
+                    engine::Message send);
     void Btn_Put(int nam);
 
 private:
     Wiring _wiring;
     engine::Ref<engine::Object> _messageObj;
-    std::string _message_send;
+    std::optional<engine::Message> _message_send;
 };
 
 }  // namespace story

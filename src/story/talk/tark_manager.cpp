@@ -14,16 +14,14 @@ constexpr std::u32string_view INVALID_CHARS = U" \u3000!?！？\"'\\.,、。…�
 }  // namespace
 
 void Tark_Manager::Serifu_Set(std::optional<std::string> cr_name, std::vector<std::string> mes,
-                              engine::Ref<engine::Object> msgObj, std::string serifu_start,
-                              std::string serifu_end, std::string all_end, std::string se) {
+                              engine::Ref<engine::Object> msgObj, engine::Message serifu_start,
+                              engine::Message serifu_end, engine::Message all_end, std::string se) {
     _typing.kill();
     _wiring.tarkObj->show();
     _mes = std::move(mes);
     _mesNum = 0;
     _send_messageObj = std::move(msgObj);
-    _serifu_start = std::move(serifu_start);
-    _serifu_end = std::move(serifu_end);
-    _all_end = std::move(all_end);
+    _answers = Answers{serifu_start, serifu_end, all_end};
     _se = std::move(se);
     _wiring.nameObj->set_active(cr_name.has_value());
     if (cr_name) _wiring.text_name->set_text(std::move(*cr_name));
@@ -39,13 +37,13 @@ void Tark_Manager::moji_put() {
         start_line();
     } else {
         _wiring.tarkObj->hide();
-        // A copy: the receiver may start the next talk while the message is still going round.
-        _send_messageObj->send(std::string(_all_end));
+        // Sent as a copy: the receiver may start the next talk while the message is still going round.
+        _send_messageObj->send(_answers->all_end);
     }
 }
 
 void Tark_Manager::start_line() {
-    _send_messageObj->send(_serifu_start, _mesNum);
+    _send_messageObj->send(_answers->serifu_start, _mesNum);
     _wiring.cursorObj->hide();
     _beforeText.clear();
     const std::string& line = _mes.at(_mesNum++);
@@ -65,7 +63,7 @@ void Tark_Manager::voice_newest_letter() {
 
 void Tark_Manager::moji_end() {
     _wiring.cursorObj->show();
-    _send_messageObj->send(_serifu_end, _mesNum);
+    _send_messageObj->send(_answers->serifu_end, _mesNum);
 }
 
 }  // namespace story

@@ -23,8 +23,8 @@ public:
     /// Starts a talk; narration has no name. `msgObj` is sent `serifu_start` with each line's index,
     /// `serifu_end` with the number of lines shown so far, and `all_end` after the tap on the last line.
     void Serifu_Set(std::optional<std::string> cr_name, std::vector<std::string> mes,
-                    engine::Ref<engine::Object> msgObj, std::string serifu_start, std::string serifu_end,
-                    std::string all_end, std::string se);
+                    engine::Ref<engine::Object> msgObj, engine::Message serifu_start,
+                    engine::Message serifu_end, engine::Message all_end, std::string se);
 
     /// Completes the line that is being typed, or else goes on.
     void Btn_Put() { moji_put(); }
@@ -41,9 +41,11 @@ private:
     std::vector<std::string> _mes;
     int _mesNum = 0;  ///< The number of lines started.
     engine::Ref<engine::Object> _send_messageObj;
-    std::string _serifu_start;
-    std::string _serifu_end;
-    std::string _all_end;
+    /// The answers: at the start and end of each line, and after the last.
+    struct Answers {
+        engine::Message serifu_start, serifu_end, all_end;
+    };
+    std::optional<Answers> _answers;
     std::string _se;
     engine::Tween _typing;
     std::string _beforeText;

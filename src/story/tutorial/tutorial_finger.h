@@ -23,6 +23,7 @@ public:
     /// Moves from one control to wherever `destination` says, 30 times over, with no hole.
     void show_drag(engine::Object& from, std::function<engine::Ref<engine::Object>()> destination);
     void put_away();
+    bool shows_drag() const { return _control && _destination; }
 
 private:
     void late_update() override;

@@ -28,11 +28,15 @@ bool window_waits() {
 }  // namespace
 
 Tutorial_Manager::Tutorial_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Call_Tutorial_set", &Tutorial_Manager::Call_Tutorial_set);
-    on("Call_Tutorial_set_0_Clear", &Tutorial_Manager::Call_Tutorial_set_0_Clear);
-    on("Call_Tutorial_set_0_Ng", &Tutorial_Manager::Call_Tutorial_set_0_Ng);
-    on("Call_Tutorial_set_3_0_Clear", &Tutorial_Manager::Call_Tutorial_set_3_0_Clear);
-    on("Call_Tutorial_set_3_1_Clear", &Tutorial_Manager::Call_Tutorial_set_3_1_Clear);
+    on(lesson::next_step, &Tutorial_Manager::Call_Tutorial_set);
+    on(lesson::first_day_met, &Tutorial_Manager::Call_Tutorial_set_0_Clear);
+    on(lesson::first_day_missed, &Tutorial_Manager::Call_Tutorial_set_0_Ng);
+    on(lesson::first_trip_over, &Tutorial_Manager::Call_Tutorial_set_3_0_Clear);
+    on(lesson::first_trip_left, &Tutorial_Manager::Call_Tutorial_set_3_1_Clear);
+    // A drag hint waits for the thing to be served.
+    on(lesson::served, [this] {
+        if (_wiring.finger->shows_drag()) tutorial_set();
+    });
 }
 
 void Tutorial_Manager::start() {

@@ -36,7 +36,7 @@ void Sakana_Manager::Refresh() {
 }
 
 Sakana_Page_Pre::Sakana_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Sakana_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Sakana_Page_Pre::Message_Syoki_Set);
 }
 
 void Sakana_Page_Pre::Message_Syoki_Set(int hai) {

@@ -9,16 +9,14 @@ namespace home {
 using namespace foundation;
 
 Kyaku_List_Manager::Kyaku_List_Manager(const Wiring& wiring)
-    : Book(wiring.cover, wiring.kyaku_Up_Manager->object()), _kyaku_Up_Manager(wiring.kyaku_Up_Manager) {
-    on("Kyaku_Up", &Kyaku_List_Manager::Kyaku_Up);
-}
+    : Book(wiring.cover, wiring.kyaku_Up_Manager->object()), _kyaku_Up_Manager(wiring.kyaku_Up_Manager) {}
 
 void Kyaku_List_Manager::Kyaku_Up(int hai) {
     _kyaku_Up_Manager->Syoki_Set(hai);
 }
 
 Kyaku_List_Page_Pre::Kyaku_List_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Kyaku_List_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Kyaku_List_Page_Pre::Message_Syoki_Set);
 }
 
 void Kyaku_List_Page_Pre::Message_Syoki_Set(int hai) {

@@ -41,7 +41,7 @@ void Kyaku_Up_Manager::Btn_Exit() {
 }
 
 Kyaku_Up_Page_Pre::Kyaku_Up_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Kyaku_Up_Page_Pre::Message_Syoki_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Kyaku_Up_Page_Pre::Message_Syoki_Set);
 }
 
 void Kyaku_Up_Page_Pre::Message_Syoki_Set(int story) {

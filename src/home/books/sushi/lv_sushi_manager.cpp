@@ -32,8 +32,7 @@ void Lv_Sushi_Manager::Refresh() {
 }
 
 Sushi_Page_Pre::Sushi_Page_Pre(Wiring wiring) : _wiring(std::move(wiring)) {
-    on("Message_Syoki_Set", &Sushi_Page_Pre::Message_Syoki_Set);
-    on("Tutorial_Set", &Sushi_Page_Pre::Tutorial_Set);
+    on(foundation::Page_Gloop::Message_Syoki_Set, &Sushi_Page_Pre::Message_Syoki_Set);
 }
 
 void Sushi_Page_Pre::Message_Syoki_Set(int hai) {
