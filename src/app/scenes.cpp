@@ -4,6 +4,7 @@
 #include "fishing/fishing_scene.h"
 #include "foundation/debug/debug_scenes.h"
 #include "foundation/flow/loading_scene.h"
+#include "foundation/flow/scenes.h"
 #include "foundation/title/title_scene.h"
 #include "home/ending/ending_scene.h"
 #include "home/home_scene.h"
@@ -36,12 +37,13 @@ void add_debug_scenes(engine::Stage& stage) {
 void add_scenes() {
     engine::Stage& stage = engine::stage();
     add_debug_scenes(stage);
-    stage.add_scene("Loding", foundation::build_loading_scene);
-    stage.add_scene("Title", foundation::build_title_scene);
-    stage.add_scene("S_Serect", with_tutorial(home::build_home_scene));
-    stage.add_scene("G_Sushi", with_tutorial(stall::build_stall_scene));
-    stage.add_scene("S_Ending", home::build_ending_scene);
-    stage.add_scene("G_Turi", with_tutorial(fishing::build_fishing_scene));
+    namespace scenes = foundation::scenes;
+    stage.add_scene(std::string(scenes::loading.name), foundation::build_loading_scene);
+    stage.add_scene(std::string(scenes::title.name), foundation::build_title_scene);
+    stage.add_scene(std::string(scenes::home.name), with_tutorial(home::build_home_scene));
+    stage.add_scene(std::string(scenes::stall.name), with_tutorial(stall::build_stall_scene));
+    stage.add_scene(std::string(scenes::ending.name), home::build_ending_scene);
+    stage.add_scene(std::string(scenes::fishing.name), with_tutorial(fishing::build_fishing_scene));
     story::add_story_scenes(stage);
 }
 

@@ -59,14 +59,14 @@ TEST_F(Scenes, AnUnknownNumberStopsTheMusicAndSavesButDoesNotFade) {
 }
 
 TEST_F(Scenes, AFadeTakesNoTapsWaitsOutAPauseAndGoesToTheNewestTarget) {
-    Data_Manager::ScreenChange(scene_number::ending);
+    Data_Manager::ScreenChange(scenes::ending);
     engine::set_time_scale(0);
     game.wait(2);
     EXPECT_EQ(game.look().scene, "Title");
     EXPECT_FALSE(game.has_control("Btn_Start"));
 
     TestGame::record().My_Language = 1;
-    Data_Manager::ScreenChange(scene_number::loading);
+    Data_Manager::ScreenChange(scenes::loading);
     engine::set_time_scale(1);
     game.wait_for_scene("Loding");
     EXPECT_EQ(game.wait_for_control("Btn_Start").content, "Start");

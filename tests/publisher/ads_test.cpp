@@ -166,7 +166,7 @@ TEST_F(Ads, AnInterstitialAnswersAtOnceAndLiesOverTheSceneChange) {
     AdMobManager::find()->Interstitial_Show(screen.object(), 1);
     EXPECT_THAT(screen.answers, ElementsAre("Ad_Interstitial_End"));
     const engine::Ref<Screen> old_scene = screen;
-    foundation::Data_Manager::ScreenChange(foundation::scene_number::title);
+    foundation::Data_Manager::ScreenChange(foundation::scenes::title);
     game.wait(2);
     EXPECT_TRUE(support::shows_interstitial_ad(game));
 
@@ -194,7 +194,7 @@ TEST_F(Ads, TheBannerKeepsToTheFootAndGoesWithASceneChange) {
     game.wait(0.2);
     EXPECT_TRUE(support::shows_banner_ad(game));
 
-    foundation::Data_Manager::ScreenChange(foundation::scene_number::title);
+    foundation::Data_Manager::ScreenChange(foundation::scenes::title);
     game.wait_for_scene("Title");
     EXPECT_FALSE(support::shows_banner_ad(game));
 }

@@ -61,7 +61,7 @@ std::vector<std::string> texts_of(int story, const std::string& lines) {
 }
 
 void begin_story(int number) {
-    Data_Manager::ScreenChange(scene_number::first_story + number);
+    Data_Manager::ScreenChange(scenes::story_number(number));
 }
 
 class EveryStory : public testing::TestWithParam<Tale> {};

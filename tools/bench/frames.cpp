@@ -18,7 +18,7 @@ using foundation::Data_Manager;
 using foundation::Game_Data;
 using support::TestGame;
 namespace robot = support::robot;
-namespace scene_number = foundation::scene_number;
+namespace scenes = foundation::scenes;
 
 /// The milliseconds of each frame.
 struct Film {
@@ -79,7 +79,7 @@ void open_every_panel(TestGame& game) {
 /// With the fades between them.
 void read_the_stories(TestGame& game) {
     for (int story = 1; story < Game_Data::Story_Ending; ++story) {
-        Data_Manager::ScreenChange(scene_number::first_story + story);
+        Data_Manager::ScreenChange(scenes::story_number(story));
         robot::read_story(game);
     }
 }

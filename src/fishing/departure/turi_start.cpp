@@ -53,7 +53,7 @@ void Turi_Start::Ad_Move_End() {
     pay_for_trip(_price);
     _wiring.lock_home();
     record.Serect_Omori = _omori;
-    Data_Manager::ScreenChange(scene_number::fishing);
+    Data_Manager::ScreenChange(scenes::fishing);
 }
 
 }  // namespace fishing

@@ -101,7 +101,7 @@ void TuriStart_Manager::turi_go(int omori) {
     _wiring.lock_home();
     SaveData::Instance().Serect_Omori = omori;
     _wiring.canvas->hide();
-    Data_Manager::ScreenChange(scene_number::fishing);
+    Data_Manager::ScreenChange(scenes::fishing);
 }
 
 }  // namespace fishing

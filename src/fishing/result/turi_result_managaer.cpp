@@ -63,7 +63,7 @@ void Turi_Result_Managaer::Btn_Exit() {
 }
 
 void Turi_Result_Managaer::Ad_Interstitial_End() {
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 }  // namespace fishing

@@ -1,7 +1,5 @@
 #include "foundation/flow/data_manager.h"
 
-#include <map>
-
 #include <fmt/format.h>
 
 #include "engine/core/run.h"
@@ -19,20 +17,10 @@ namespace log = engine::log;
 
 constexpr const char* root_tag = "RootMangaer";
 
-const char* scene_of(int number) {
-    // Stories 5 and 6 do play the scenes named after each other.
-    static const std::map<int, const char*> scenes{
-        {-1, "Loding"},    {0, "Title"},      {1, "S_Serect"},  {3, "G_Sushi"},   {4, "G_Turi"},
-        {5, "S_Tark_0"},   {6, "S_Tark_1"},   {7, "S_Tark_2"},  {8, "S_Tark_3"},  {9, "S_Tark_4"},
-        {10, "S_Tark_6"},  {11, "S_Tark_5"},  {12, "S_Tark_7"}, {13, "S_Tark_8"}, {14, "S_Tark_9"},
-        {15, "S_Tark_10"}, {16, "S_Tark_11"}, {17, "S_Ending"}};
-    const auto found = scenes.find(number);
-    return found != scenes.end() ? found->second : nullptr;
-}
-
 /// The stall and the sea know what of an unfinished day or trip is to be kept.
 bool scene_saves_itself() {
-    const bool saves = engine::scene_name() == "G_Sushi" || engine::scene_name() == "G_Turi";
+    const bool saves =
+        engine::scene_name() == scenes::stall.name || engine::scene_name() == scenes::fishing.name;
     if (saves) log::info("!通常保存中断");
     return saves;
 }
@@ -82,8 +70,9 @@ void repair(SaveData& record) {
 void Data_Manager::ScreenChange(int stg) {
     AudioManager::Instance()->StopBGM();
     SaveData::Instance().Save();
-    if (stg != scene_number::home) engine::find_by_tag<Data_Manager>(root_tag)->_wiring.remove_banner();
-    if (const char* scene = scene_of(stg)) FadeInOut::Instance()->FadeIn_Start(scene);
+    if (stg != scenes::home.number) engine::find_by_tag<Data_Manager>(root_tag)->_wiring.remove_banner();
+    if (const auto scene = scenes::name_of(stg); !scene.empty())
+        FadeInOut::Instance()->FadeIn_Start(std::string(scene));
 }
 
 void Data_Manager::created() {

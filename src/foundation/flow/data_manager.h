@@ -3,19 +3,9 @@
 #include <functional>
 
 #include "engine/core/object.h"
+#include "foundation/flow/scenes.h"
 
 namespace foundation {
-
-/// The numbers that `ScreenChange` takes.
-namespace scene_number {
-inline constexpr int loading = -1;
-inline constexpr int title = 0;
-inline constexpr int home = 1;
-inline constexpr int stall = 3;
-inline constexpr int fishing = 4;
-inline constexpr int first_story = 5;
-inline constexpr int ending = 17;
-}  // namespace scene_number
 
 /// The root manager: readies the save record, owns the road between scenes, and saves when the application is
 /// left.
@@ -28,6 +18,7 @@ public:
 
     /// Stops the music, saves and fades to the scene. For an unknown number the scene stays.
     static void ScreenChange(int stg);
+    static void ScreenChange(const scenes::Scene& scene) { ScreenChange(scene.number); }
 
 private:
     void created() override;

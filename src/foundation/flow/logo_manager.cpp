@@ -25,12 +25,12 @@ engine::Routine Logo_Manager::boot() {
         record.My_Story = 0;
         record.Tutorial_Nam = lesson::first_day;
     }
-    Data_Manager::ScreenChange(new_game ? scene_number::first_story : scene_number::title);
+    Data_Manager::ScreenChange(new_game ? scenes::stories[0] : scenes::title);
 }
 
 void Loding_Manager::start() {
     engine::find_by_tag<LocalizationManagerStarter>(LocalizationManagerStarter::tag)->Language_Set();
-    after(1, [] { Data_Manager::ScreenChange(scene_number::title); });
+    after(1, [] { Data_Manager::ScreenChange(scenes::title); });
 }
 
 }  // namespace foundation

@@ -20,7 +20,7 @@ void Title_Manager::start() {
 
 void Title_Manager::Btn_Start() {
     play_se("Btn");
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 void Title_Manager::Btn_QA() {

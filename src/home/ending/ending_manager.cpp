@@ -64,7 +64,7 @@ void Ending_Manager::Btn_Skip() {
 
 void Ending_Manager::screen_change() {
     AudioManager::Instance()->StopSE();
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 }  // namespace home

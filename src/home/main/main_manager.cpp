@@ -118,7 +118,7 @@ void Main_Manager::Btn_Stroy() {
 
 void Main_Manager::Btn_Title() {
     play_se("Btn");
-    Data_Manager::ScreenChange(scene_number::title);
+    Data_Manager::ScreenChange(scenes::title);
 }
 
 void Main_Manager::LvUp_Yatai() {
@@ -136,7 +136,7 @@ void Main_Manager::Screen_Change_Open() {
     pay_interrupted_day();
     _wiring.miseOpen_Manager->Close();
     lock_screen();
-    after(0, [] { Data_Manager::ScreenChange(scene_number::stall); });
+    after(0, [] { Data_Manager::ScreenChange(scenes::stall); });
 }
 
 void Main_Manager::Screen_Change_TuriGo() {

@@ -30,7 +30,7 @@ void Language_Serect::Btn_Change() {
     }
     play_se("Btn");
     _wiring.loading->show();
-    Data_Manager::ScreenChange(scene_number::loading);
+    Data_Manager::ScreenChange(scenes::loading);
 }
 
 void Language_Serect::Btn_Exit() {

@@ -36,7 +36,7 @@ void Story_Manager::Massage_Btn_Down(int nam) {
     play_se("Btn");
     if (nam == 1) {
         Game_Data::state().AD_Inter = true;
-        Data_Manager::ScreenChange(scene_number::first_story + _story_hai);
+        Data_Manager::ScreenChange(scenes::story_number(_story_hai));
     }
     _mesageWindow.close_newest();
 }

@@ -44,7 +44,7 @@ void Tyudan_Manager::Massage_Btn_Down(int nam) {
     if (nam != 0) return _wiring.tyumon_Manager->release_patience();
     add_to(SaveData::Instance().My_Money, _wiring.tyumon_Manager->total_money());
     settle(0);
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 void Tyudan_Manager::settle(int uncollected_bonus) {

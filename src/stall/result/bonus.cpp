@@ -38,7 +38,7 @@ void Bonus::Btn_Exit() {
 }
 
 void Bonus::Ad_Interstitial_End() {
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 }  // namespace stall

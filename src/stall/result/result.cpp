@@ -113,8 +113,8 @@ void Result::go_on() {
 }
 
 void Result::Ad_Interstitial_End() {
-    if (!leads_to(balance::story_reward)) return Data_Manager::ScreenChange(scene_number::home);
-    Data_Manager::ScreenChange(scene_number::first_story + SaveData::Instance().My_Story);
+    if (!leads_to(balance::story_reward)) return Data_Manager::ScreenChange(scenes::home);
+    Data_Manager::ScreenChange(scenes::story_number(SaveData::Instance().My_Story));
     pass_last_story(SaveData::Instance());
 }
 

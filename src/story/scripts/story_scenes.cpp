@@ -1,5 +1,8 @@
 #include "story/scripts/story_scenes.h"
 
+#include <array>
+
+#include "foundation/flow/scenes.h"
 #include "foundation/ui/kit.h"
 #include "story/scripts/stories.h"
 #include "story/stage/quay.h"
@@ -118,19 +121,11 @@ void build_story_11(Object& root) {
 }  // namespace
 
 void add_story_scenes(engine::Stage& stage) {
-    stage.add_scene("S_Tark_0", build_story_0);
-    stage.add_scene("S_Tark_1", build_story_1);
-    stage.add_scene("S_Tark_2", build_story_2);
-    stage.add_scene("S_Tark_3", build_story_3);
-    stage.add_scene("S_Tark_4", build_story_4);
-    // These two scenes are named after each other's story.
-    stage.add_scene("S_Tark_6", build_story_5);
-    stage.add_scene("S_Tark_5", build_story_6);
-    stage.add_scene("S_Tark_7", build_story_7);
-    stage.add_scene("S_Tark_8", build_story_8);
-    stage.add_scene("S_Tark_9", build_story_9);
-    stage.add_scene("S_Tark_10", build_story_10);
-    stage.add_scene("S_Tark_11", build_story_11);
+    const std::array<engine::SceneBuilder, 12> builders{
+        build_story_0, build_story_1, build_story_2, build_story_3, build_story_4,  build_story_5,
+        build_story_6, build_story_7, build_story_8, build_story_9, build_story_10, build_story_11};
+    for (size_t story = 0; story < builders.size(); ++story)
+        stage.add_scene(std::string(foundation::scenes::stories[story].name), builders[story]);
 }
 
 }  // namespace story

@@ -149,7 +149,7 @@ void Tark_Story::story_end() {
         ad_start();
         Game_Data::state().AD_Inter = false;
     } else {
-        Data_Manager::ScreenChange(scene_number::home);
+        Data_Manager::ScreenChange(scenes::home);
     }
 }
 
@@ -158,7 +158,7 @@ void Tark_Story::ad_start() {
 }
 
 void Tark_Story::Ad_Interstitial_End() {
-    Data_Manager::ScreenChange(scene_number::home);
+    Data_Manager::ScreenChange(scenes::home);
 }
 
 }  // namespace story

@@ -66,7 +66,7 @@ void Tark_Story_11::story_end() {
     engine::log::info(ending ? "エンディング：True" : "エンディング：False");
     if (ending) {
         hide_controls();
-        foundation::Data_Manager::ScreenChange(foundation::scene_number::ending);
+        foundation::Data_Manager::ScreenChange(foundation::scenes::ending);
     } else {
         Tark_Story::story_end();
     }

@@ -20,6 +20,7 @@ namespace story {
 namespace {
 
 using namespace steps;
+namespace scenes = foundation::scenes;
 namespace lesson = foundation::lesson;
 using foundation::Game_Data;
 using foundation::SaveData;
@@ -27,9 +28,9 @@ using home::Lv_Up_Manager;
 using home::Main_Manager;
 using stall::Yatai_Manager;
 
-constexpr std::string_view at_home = "S_Serect";
-constexpr std::string_view in_stall = "G_Sushi";
-constexpr std::string_view at_sea = "G_Turi";
+constexpr std::string_view at_home = scenes::home.name;
+constexpr std::string_view in_stall = scenes::stall.name;
+constexpr std::string_view at_sea = scenes::fishing.name;
 
 Chapter first_day() {
     const auto counter = [](auto method, auto... arguments) {

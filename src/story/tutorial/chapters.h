@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/flow/scenes.h"
+
 namespace story {
 
 class Tutorial_Manager;
@@ -22,7 +24,9 @@ struct Chapter {
     /// Runs in any other scene. Without it, the chapter waits for its own.
     Action elsewhere;
 
-    std::string_view scene_of(int step) const { return step >= first_step_in_stall ? "G_Sushi" : scene; }
+    std::string_view scene_of(int step) const {
+        return step >= first_step_in_stall ? foundation::scenes::stall.name : scene;
+    }
 };
 
 /// Nothing for a number that is no chapter's.
