@@ -110,6 +110,24 @@ struct Game_Data {
     static constexpr int Gest_Story_Max = 5;
     static constexpr int Tenmetu_Kirimi_Bai = 3;
     static constexpr int Ad_Eigyou = 7;
+
+    // The stall's pace. An order's patience, in seconds: to begin with, for each item shown, and given back
+    // for each item served.
+    static constexpr float tyu_moto = 20;
+    static constexpr float tyu_bar = 10;
+    static constexpr float tyu_plus = 7;
+    /// Overtime is offered for a day that falls short by less than this, and brings so many customers.
+    static constexpr int husoku_money = 1000;
+    static constexpr int plsh_kyaku = 3;
+    /// Seconds until a served sushi has been eaten.
+    static constexpr float geta_time_max = 10;
+    /// The bills from which one is laid out in more pieces, the larger ones as notes.
+    static constexpr std::array kingaku_steps{1000, 2000, 3000};
+    /// The egg's pieces on any menu, whatever the stock.
+    static constexpr int egg_pieces = 30;
+    /// The day that earns this stamp teaches wasabi, and every ordinary customer wants it.
+    static constexpr int wasabi_stamp = 3;
+
     /// The highest level of a sushi, a fish or a guest.
     static constexpr int top_level = 4;
     static constexpr int egg = 0;  ///< The one sushi that needs no fish.

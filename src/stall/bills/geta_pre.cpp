@@ -1,15 +1,11 @@
 #include "stall/bills/geta_pre.h"
 
 #include "engine/time/clock.h"
+#include "foundation/data/game_data.h"
 #include "foundation/data/pictures.h"
 #include "stall/counter/yatai_manager.h"
 
 namespace stall {
-namespace {
-
-constexpr float eating_seconds = 10;
-
-}  // namespace
 
 void Geta_Pre::Geta_Set() {
     slot(0) = slot(1) = nullptr;
@@ -29,7 +25,7 @@ void Geta_Pre::update() {
     for (size_t index = 0; index < _time_cnt.size(); ++index) {
         if (!slot(index)) continue;
         _time_cnt[index] += engine::delta_time();
-        if (_time_cnt[index] <= eating_seconds) continue;
+        if (_time_cnt[index] <= foundation::Game_Data::geta_time_max) continue;
         slot(index) = nullptr;
         if (!slot(0) && !slot(1)) _wiring.yatai_Manager->Eat_End(_wiring.hai);
     }

@@ -1,8 +1,12 @@
 #include "stall/bills/money_pre.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "foundation/data/game_data.h"
 #include "stall/customers/tyumon_manager.h"
 
 namespace stall {
@@ -10,14 +14,22 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
+using foundation::Game_Data;
 
 constexpr float seconds_apart = 0.2F;
 constexpr float seconds_per_world_unit = 0.001F * engine::canvas_units_per_world_unit;
 
+/// 0 for the smallest bills, up to 3 for the largest.
+int size_of(int kingaku) {
+    return static_cast<int>(std::ranges::upper_bound(Game_Data::kingaku_steps, kingaku) -
+                            Game_Data::kingaku_steps.begin());
+}
+
 }  // namespace
 
 std::vector<int> split_bill(int kingaku) {
-    const int count = kingaku < 1000 ? 2 : kingaku < 3000 ? 3 : 4;
+    // The two middle sizes are laid out in three pieces alike.
+    const int count = std::array{2, 3, 3, 4}.at(size_of(kingaku));
     const int tens = kingaku / 10;
     std::vector<int> amounts(count, tens / count * 10);
     amounts.front() += tens % count * 10;
@@ -27,10 +39,12 @@ std::vector<int> split_bill(int kingaku) {
 std::vector<Ref<Object>> Money_Pre::objects_for(int kingaku) const {
     const auto& notes = _wiring.satu_obj;
     const auto& small = _wiring.coin2_obj;
-    if (kingaku < 1000) return {small[0], small[1]};
-    if (kingaku < 2000) return {small[0], small[1], _wiring.coin1_obj};
-    if (kingaku < 3000) return {small[0], _wiring.coin1_obj, notes[0]};
-    return {small[0], _wiring.coin1_obj, notes[0], notes[1]};
+    switch (size_of(kingaku)) {
+        case 0: return {small[0], small[1]};
+        case 1: return {small[0], small[1], _wiring.coin1_obj};
+        case 2: return {small[0], _wiring.coin1_obj, notes[0]};
+        default: return {small[0], _wiring.coin1_obj, notes[0], notes[1]};
+    }
 }
 
 void Money_Pre::Money_Set(int kingaku) {

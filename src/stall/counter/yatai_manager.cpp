@@ -7,6 +7,7 @@
 #include "foundation/save/save_data.h"
 #include "stall/customers/kyaku_manager.h"
 #include "stall/customers/tyumon_manager.h"
+#include "stall/menu/menu_rules.h"
 
 namespace stall {
 namespace {
@@ -20,7 +21,7 @@ int& pieces_left(int plate) {
 
 void take_slices(int neta) {
     SaveData& record = SaveData::Instance();
-    const int slices = Game_Data::Sushi_Sakana_Cnt.at(neta).at(record.Sushi_Lv.at(neta));
+    const int slices = slices_per_piece(record, neta);
     int& stock = record.Kirimi_Cnt.at(neta);
     if (stock < slices) log::info(fmt::format("■バグ回避：寿司ネタ個数{}", stock - slices));
     add_to(stock, -slices);

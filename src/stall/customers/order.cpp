@@ -8,13 +8,10 @@ namespace {
 
 using namespace foundation;
 
-/// On the day that teaches wasabi, everybody wants it.
-constexpr int wasabi_lesson_stamp = 3;
-
 bool wants_wasabi(int kya, const SaveData& record) {
     if (kya >= 0) return Game_Data::Gest_Wasabi_Chk.at(kya);
     if (!record.Tu_Wasabi_Chk) return false;
-    return record.My_Stamp == wasabi_lesson_stamp || engine::random::integer(0, 2) == 0;
+    return record.My_Stamp == Game_Data::wasabi_stamp || engine::random::integer(0, 2) == 0;
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ namespace {
 
 using namespace foundation;
 
-/// Overtime is offered for a shortfall below this, and brings this many customers.
-constexpr int husoku_money = 1000;
-constexpr int plsh_kyaku = 3;
-
 /// The tutorial's chapters that wait for the stall to open.
 constexpr std::array<int, 3> opening_lessons{lesson::first_day, lesson::wasabi, lesson::patience};
 
@@ -50,7 +46,7 @@ void Sushi_Manager::End_start() {
 void Sushi_Manager::End_start_end() {
     if (!overtime_is_due()) return _wiring.result->Result_Start(_get_money);
     _ad_chk = true;
-    _wiring.zangyou->Syoki_Set(plsh_kyaku);
+    _wiring.zangyou->Syoki_Set(Game_Data::plsh_kyaku);
 }
 
 bool Sushi_Manager::overtime_is_due() const {
@@ -60,7 +56,7 @@ bool Sushi_Manager::overtime_is_due() const {
         return false;
     }
     const int shortfall = today().target - _get_money;
-    return shortfall > 0 && shortfall < husoku_money && SaveData::Instance().Tu_Zangyou_Chk &&
+    return shortfall > 0 && shortfall < Game_Data::husoku_money && SaveData::Instance().Tu_Zangyou_Chk &&
            publisher::AdMobManager::find()->Get_Reword_chk();
 }
 

@@ -9,7 +9,6 @@ using namespace foundation;
 
 namespace {
 
-constexpr int egg_pieces = 30;
 constexpr int ordinary_customer = -1;
 
 std::vector<int> guests_drawn_by(const std::vector<int>& menu) {
@@ -23,10 +22,14 @@ std::vector<int> guests_drawn_by(const std::vector<int>& menu) {
 
 }  // namespace
 
+int slices_per_piece(const SaveData& record, int sushi) {
+    return Game_Data::Sushi_Sakana_Cnt.at(sushi).at(record.Sushi_Lv.at(sushi));
+}
+
 int pieces_in_stock(const SaveData& record, int sushi) {
-    if (sushi == Game_Data::egg) return egg_pieces;
-    const int slices_per_piece = Game_Data::Sushi_Sakana_Cnt.at(sushi).at(record.Sushi_Lv[sushi]);
-    return slices_per_piece > 0 ? record.Kirimi_Cnt[sushi] / slices_per_piece : 0;
+    if (sushi == Game_Data::egg) return Game_Data::egg_pieces;
+    const int slices = slices_per_piece(record, sushi);
+    return slices > 0 ? record.Kirimi_Cnt[sushi] / slices : 0;
 }
 
 void commit_day(const SaveData& record, std::vector<int> menu) {

@@ -13,11 +13,9 @@ namespace {
 using namespace foundation;
 namespace log = engine::log;
 
-constexpr int wasabi_stamp = 3;
-
 void unlock_lesson(SaveData& record) {
     static const std::map<int, int> chapter_of_stamp{{2, lesson::stall_upgrade},
-                                                     {wasabi_stamp, lesson::wasabi},
+                                                     {Game_Data::wasabi_stamp, lesson::wasabi},
                                                      {4, lesson::patience},
                                                      {5, lesson::boat_upgrade},
                                                      {6, lesson::special_guests}};
@@ -25,7 +23,7 @@ void unlock_lesson(SaveData& record) {
     if (due == chapter_of_stamp.end()) return;
     log::info("☆スタンプ獲得時のチュートリアル開放");
     record.Tutorial_Nam = due->second;
-    if (record.My_Stamp == wasabi_stamp) record.Tu_Wasabi_Chk = true;
+    if (record.My_Stamp == Game_Data::wasabi_stamp) record.Tu_Wasabi_Chk = true;
 }
 
 void unlock_story(SaveData& record) {
