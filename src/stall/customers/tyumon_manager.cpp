@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/data/analytics.h"
+#include "foundation/language/localized.h"
 #include "stall/counter/yatai_manager.h"
 #include "stall/customers/kyaku_manager.h"
+#include "stall/customers/satisfaction.h"
 #include "stall/customers/sp_gest_manager.h"
 #include "stall/day/sushi_manager.h"
 #include "stall/sky/sora_gradation.h"
@@ -26,6 +29,7 @@ void Tyumon_Manager::Tyumon_Start(int hai, int kya) {
         bubble(hai).Serifu_Set(Complaint::sold_out);
         return kyaku_end(hai);
     }
+    _visits.at(hai).kya = kya;
     Order& order = _visits.at(hai).order = draw_order(std::move(on_offer), kya, SaveData::Instance());
     order.show_next_batch();
     bubble(hai).Tyumon_Set_Syokai(order, kya);
@@ -56,9 +60,25 @@ void Tyumon_Manager::tyumon_chk(int hai, int neta) {
     }
     visit.kaikei += price_of(neta, SaveData::Instance());
     log::info(fmt::format("注文成功{}会計＋：{}", hai, visit.kaikei));
-    bubble(hai).Tyumon_Ok(*place, neta);
+    bubble(hai).Tyumon_Ok(*place);
+    if (visit.kya >= 0 && neta != otya_nam) spGest_manzokudo(hai, neta);
     tyumon_next(hai);
     _wiring.kyaku_Manager->Anime_Eat(hai);
+}
+
+void Tyumon_Manager::spGest_manzokudo(int hai, int sushi) {
+    SaveData& record = SaveData::Instance();
+    const int kya = _visits.at(hai).kya;
+    const int before = record.Gest_Bar.at(kya);
+    const Satisfaction outcome = satisfy_guest(record, kya, sushi);
+    if (outcome == Satisfaction::unmoved) return;
+    if (outcome == Satisfaction::levelled_up) {
+        int full_count = before;
+        add_to(full_count, 1);
+        report({"Sp_Gest", localized("SP_Name_", kya), full_count});
+        SpGest_Lv_Up(hai);
+    }
+    bubble(hai).satisfaction_grew();
 }
 
 void Tyumon_Manager::Tyumon_Urikire_Chk(int neta) {

@@ -56,7 +56,8 @@ public:
 
 private:
     struct Visit {
-        Order order;  ///< Empty from the moment that the visit ends.
+        Order order;   ///< Empty from the moment that the visit ends.
+        int kya = -1;  ///< The special guest, if it is one.
         int kaikei = 0;
         engine::Tween next_batch;
     };
@@ -65,6 +66,8 @@ private:
     Tyumon_Pre& bubble(int hai) const { return *_wiring.tyumon_pre.at(hai); }
     void meet_guest(int kya) const;
     void tyumon_chk(int hai, int neta);
+    /// A special guest was served one of the sushi that it wants.
+    void spGest_manzokudo(int hai, int sushi);
     void tyumon_next(int hai);
     void Tyumon_Set(int hai);
     void tyumon_ng(int hai, Complaint complaint);

@@ -16,11 +16,6 @@ namespace {
 
 using namespace foundation;
 
-// Patience, in seconds: to begin with, for each item shown, and given back for each item served.
-constexpr float tyu_moto = 20;
-constexpr float tyu_bar = 10;
-constexpr float tyu_plus = 7;
-
 constexpr float row_height = 29;
 constexpr float margin = 6;
 
@@ -53,7 +48,7 @@ void Tyumon_Pre::Tyumon_Set(const Order& order) {
     _wiring.wasabi_Obj->set_active(order.wasabi());
     lay_out(items);
 
-    _tyu_bar_cnt = _tyu_bar_max = tyu_bar * static_cast<float>(items) + tyu_moto;
+    _tyu_bar_cnt = _tyu_bar_max = Game_Data::tyu_bar * static_cast<float>(items) + Game_Data::tyu_moto;
     _tyu_move = true;
     _wiring.slider_Bar->Syoki_Set(_tyu_bar_max);
     show_patience();
@@ -96,23 +91,12 @@ void Tyumon_Pre::show_patience() const {
     _wiring.bar_fill->color = share > 0.5F ? kit::green : share > 0.25F ? kit::gold : kit::red;
 }
 
-void Tyumon_Pre::Tyumon_Ok(int place, int neta) {
+void Tyumon_Pre::Tyumon_Ok(int place) {
     mark(place, _wiring.chk_ok);
-    _tyu_bar_cnt = std::min(_tyu_bar_cnt + tyu_plus, _tyu_bar_max);
-    if (_kya_hai >= 0 && neta != otya_nam) spGest_manzokudo(neta);
+    _tyu_bar_cnt = std::min(_tyu_bar_cnt + Game_Data::tyu_plus, _tyu_bar_max);
 }
 
-void Tyumon_Pre::spGest_manzokudo(int sushi) {
-    SaveData& record = SaveData::Instance();
-    const int before = record.Gest_Bar.at(_kya_hai);
-    const Satisfaction outcome = satisfy_guest(record, _kya_hai, sushi);
-    if (outcome == Satisfaction::unmoved) return;
-    if (outcome == Satisfaction::levelled_up) {
-        int full_count = before;
-        add_to(full_count, 1);
-        report({"Sp_Gest", localized("SP_Name_", _kya_hai), full_count});
-        _wiring.tyumon_Manager->SpGest_Lv_Up(_wiring.hai);
-    }
+void Tyumon_Pre::satisfaction_grew() const {
     show_satisfaction();
     pop(_wiring.spGest_slider_Bar->object());
 }

@@ -41,7 +41,10 @@ public:
     void Tyumon_Set_Syokai(const Order& order, int kya);
     /// Shows the order's batch, with full patience.
     void Tyumon_Set(const Order& order);
-    void Tyumon_Ok(int place, int neta);
+    /// The item at the place was served.
+    void Tyumon_Ok(int place);
+    /// The guest's satisfaction has grown.
+    void satisfaction_grew() const;
     void Tyumon_Urikire(int place) { mark(place, _wiring.chk_urikire); }
     void Tyumon_End();
 
@@ -54,7 +57,6 @@ private:
     void lay_out(int items) const;
     void mark(int place, const engine::Sprite& sprite) const;
     void show_patience() const;
-    void spGest_manzokudo(int sushi);
     void show_satisfaction() const;
 
     Wiring _wiring;
