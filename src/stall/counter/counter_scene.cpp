@@ -151,9 +151,9 @@ Gomibako& CounterBuilder::bin() {
     constexpr Vec2 size{58, 68};
     tap<Tap_Gomibako>("Tap_Gomibako", bin_place, size);
     Object& bin = _tools.add_child("Gomibako", in_world(bin_place));
-    bin.add<engine::Animator>("Animator/Gomibako/Gomibako");
+    auto& animator = bin.add<engine::Animator>("Animator/Gomibako/Gomibako");
     bin.add<Collider>(Collider::box(in_world(size + Vec2{10, 16})));
-    return bin.add<Gomibako>();
+    return bin.add<Gomibako>(animator);
 }
 
 Nigiri& CounterBuilder::sushi(Error& error, Object& bin) {

@@ -9,6 +9,8 @@ namespace stall {
 /// The trash bin, which opens and closes around a sushi that is thrown away.
 class Gomibako : public engine::Component {
 public:
+    explicit Gomibako(engine::Animator& animator) : _animator(animator) {}
+
     void Gomibako_Start() { _animator->set_integer("Ugoki", 2); }
 
     void Gomibako_End() {
@@ -19,7 +21,7 @@ public:
     }
 
 private:
-    engine::Ref<engine::Animator> _animator = object().get<engine::Animator>();
+    engine::Ref<engine::Animator> _animator;
     engine::Tween _tweener;
 };
 
