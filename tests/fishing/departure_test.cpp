@@ -132,14 +132,14 @@ TEST_F(TargetFish, SailsToTheFishAndThenRestsForSixHours) {
         << "12 in 18 are salmon, against 4 in 14 on another trip";
     robot::fish_until_home(game);
     EXPECT_FALSE(Game_Data::state().Serect_Ad);
-    EXPECT_THAT(game.text_of("Text_Time"), testing::StartsWith("等待 05:5"));
+    EXPECT_THAT(game.text_of("Text_Time"), testing::StartsWith("休息剩余 05:5"));
 
     const int64_t left = *rest_left(game.record().Sakana_Serect_Time, ticks_of(engine::now()));
     come_back_after(static_cast<double>(left - 2));
     EXPECT_TRUE(says("S_S_kyuukei"));
     EXPECT_FALSE(opens());
     come_back_after(3);
-    EXPECT_EQ(game.text_of("Text_Time"), "等待 00:00:00");
+    EXPECT_EQ(game.text_of("Text_Time"), "休息剩余 00:00:00");
     EXPECT_TRUE(opens());
 }
 

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include <fmt/format.h>
@@ -100,6 +101,90 @@ TEST_F(Resources, AllLanguagesHaveTheSameKeysAndEveryCharacterCanBeDrawn) {
         key_sets.insert(keys);
     }
     EXPECT_EQ(key_sets.size(), 1);
+}
+
+/// Each table's words for what the game shows. A word may be right under some keys only: the rice ball is the
+/// angler's lunch, and a Korean story may speak of the vinegar seller's shop.
+struct Wording {
+    std::string_view language, word, only_under = "";
+};
+// Marks that belong to Chinese and Japanese type, which an English or Korean line does not use.
+constexpr std::array full_width{"（", "）", "　", "＋", "〜", "！", "？", "，", "：", "。", "、"};
+const Wording wordings[] = {
+    {"zh-Hans", "山葵"},
+    {"zh-Hans", "米饭"},
+    {"zh-Hans", "一团饭"},
+    {"zh-Hans", "饭团", "onigiri|Tutorial_3_"},
+    {"zh-Hans", "金币"},
+    {"zh-Hans", "金钱"},
+    {"zh-Hans", "鲑鱼子"},
+    {"zh-Hans", "斑节虾"},
+    {"zh-Hans", "帐号"},
+    {"zh-Hans", "条就能升级"},
+    {"zh-Hant", "山葵"},
+    {"zh-Hant", "米飯"},
+    {"zh-Hant", "一團飯"},
+    {"zh-Hant", "飯糰", "onigiri|Tutorial_3_"},
+    {"zh-Hant", "金幣"},
+    {"zh-Hant", "金錢"},
+    {"zh-Hant", "鮭魚子"},
+    {"zh-Hant", "三文魚子"},
+    {"zh-Hant", "斑節蝦"},
+    {"zh-Hant", "條就能升級"},
+    {"zh-Hant", "條船"},
+    {"zh-Hant", "條小船"},
+    {"zh-Hant", "條遠洋船"},
+    {"zh-Hant", "第三條"},
+    {"en", "Tiger"},
+    {"en", "ball of rice"},
+    {"en", "cash"},
+    {"jp", "サビ"},
+    {"jp", "たまご"},
+    {"jp", "レベルアップ", "LevelUp|Lv_Up"},
+    {"ko-KR", "와사비"},
+    {"ko-KR", "생선 살"},
+    {"ko-KR", "매상"},
+    {"ko-KR", "도마로"},
+    {"ko-KR", "레벨 업", "LevelUp|Lv_Up"},
+    {"ko-KR", "가게", "S1_22|S5_1"},
+};
+/// Texts that a key must hold.
+const std::array<std::string_view, 3> holdings[] = {
+    {"zh-Hans", "Day", "第{}天"},    {"zh-Hant", "Day", "第{}天"},    {"en", "Day", "Day {}"},
+    {"jp", "Day", "{}日目"},         {"ko-KR", "Day", "{}일째"},      {"zh-Hans", "Result_Money", "手头的钱"},
+    {"zh-Hans", "Sakana_4", "车虾"}, {"zh-Hant", "Sakana_4", "車蝦"}, {"en", "Sakana_4", "Kuruma"},
+    {"zh-Hans", "Lv_Up", "只"},      {"zh-Hant", "Lv_Up", "隻"},      {"zh-Hans", "S_S_kyukeiowari", "休息"},
+    {"zh-Hans", "Neta_NG", "鱼片"},  {"en", "Neta_NG", "slices"},     {"ko-KR", "LvUp", "강화"},
+    {"ko-KR", "Home_LvUp", "강화"},  {"jp", "LvUp", "強化"},
+};
+
+bool holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+TEST_F(Resources, EachTableNamesAThingOneWay) {
+    for (int code = language::english; code <= language::korean; ++code) {
+        const std::string_view language = language_of(code).name;
+        const auto table = nlohmann::json::parse(
+            engine::read_resource(fmt::format("Language_Text/localizedText_{}.json", language)).value());
+        std::map<std::string, std::string> texts;
+        for (const auto& item : table.at("items")) texts[item.at("key")] = item.at("value");
+
+        for (const auto& [key, text] : texts) {
+            for (const Wording& wording : wordings) {
+                if (wording.language != language || !holds(text, wording.word)) continue;
+                EXPECT_TRUE(!wording.only_under.empty() &&
+                            std::regex_search(key, std::regex(std::string(wording.only_under))))
+                    << language << " " << key << ": " << text;
+            }
+            if (language != "en" && language != "ko-KR") continue;
+            for (const char* mark : full_width) EXPECT_FALSE(holds(text, mark)) << language << " " << key;
+        }
+        for (const auto& [in, key, part] : holdings) {
+            if (in != language) continue;
+            EXPECT_TRUE(holds(texts[std::string(key)], part)) << language << " " << key;
+        }
+    }
 }
 
 TEST(BalanceTables, DeriveTheirLevelsAndLetEverySushiBeEarned) {

@@ -165,7 +165,7 @@ TEST_F(Books, AFishsDetailGoesByItsIdAndItsLevel) {
 
     press("Page_5");
     EXPECT_EQ(count("Sakana_14_0", "Detail"), 1);
-    EXPECT_EQ(game.text_of("Progress"), "再钓 5 条就能升级");
+    EXPECT_EQ(game.text_of("Progress"), "再钓 5 只就能升级");
     EXPECT_EQ(game.text_of("Weight"), "×14");
     EXPECT_EQ(game.text_of("Depth"), "〜50m");
     EXPECT_EQ(game.text_of("Kirimi_0/Count"), "×6");

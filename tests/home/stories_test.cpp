@@ -42,8 +42,7 @@ TEST_F(Stories, TheStampCardFollowsTheNewestStamp) {
             EXPECT_EQ(mark->active(), day <= stamps) << name;
             EXPECT_EQ(mark->scale.x > 1, field == popped) << name;
             EXPECT_EQ(game.text_of(name + "/Day"),
-                      day == 0 ? localized("Hajime")
-                               : std::to_string(day) + localized(day == 1 ? "Day_One" : "Day"));
+                      day == 0 ? localized("Hajime") : "第" + std::to_string(day) + "天");
         }
     }
 }

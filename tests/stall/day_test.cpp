@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStall, WholeDay, testing::Range(0, 5));
 TEST_F(Day, OpensWithItsCardAndKeepsThePlayerOffTheCounterUntilTheCaptionIsOver) {
     start.My_Stamp = 45;
     enter({.menu = {egg}, .customers = {0, ordinary}});
+    EXPECT_EQ(game.text_of("Curtain/Text"), "第46天");
     EXPECT_EQ(game.text_of("Mokuhyou/Text"), "18,000");
     EXPECT_EQ(game.text_of("Kyaku/Text"), "8");
     EXPECT_EQ(game.text_of("Bonus_Money/Text"), "1,500");

@@ -17,6 +17,12 @@ std::string localized(std::string_view prefix, int number) {
     return localized(fmt::format("{}{}", prefix, number));
 }
 
+std::string localized_with(std::string_view key, std::string_view value) {
+    std::string text = localized(key);
+    if (const size_t slot = text.find("{}"); slot != std::string::npos) text.replace(slot, 2, value);
+    return text;
+}
+
 std::string thousands(int number) {
     return fmt::format("{}{}", number < 0 ? "-" : "", fmt::group_digits(std::abs(int64_t{number})));
 }

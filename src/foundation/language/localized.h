@@ -10,6 +10,9 @@ namespace foundation {
 /// The current language's text for a key, and for a numbered key: `localized("Sushi_", 3)`.
 std::string localized(std::string_view key);
 std::string localized(std::string_view prefix, int number);
+/// A text that is a pattern, with "{}" where the value goes: `localized_with("Day", "6")` reads "Day 6" or
+/// "第6天". Where a table's text has no slot, the value is left out rather than glued on.
+std::string localized_with(std::string_view key, std::string_view value);
 
 /// "12,345".
 std::string thousands(int number);

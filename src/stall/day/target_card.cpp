@@ -34,7 +34,7 @@ Text& add_row(Object& body, std::string name, float y, std::string_view icon, co
 
 std::string day_name(int stamp) {
     if (stamp == 0) return localized("Hajime");
-    return std::to_string(stamp) + localized(stamp == 1 ? "Day_One" : "Day");
+    return localized_with("Day", std::to_string(stamp));
 }
 
 void TargetCard::show(int stamp, std::string customers) const {
