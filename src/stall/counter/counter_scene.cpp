@@ -24,8 +24,17 @@ constexpr Vec2 nori_place{100, -146};
 constexpr Vec2 grater_place{-104, -226};
 constexpr Vec2 kettle_place{-30, -226};
 constexpr Vec2 tray_place{46, -232};
-constexpr Vec2 bin_place{114, -222};
+constexpr Vec2 bin_place{110, -218};
 constexpr float board_y = 26;
+/// What is tapped keeps this far from the screen's edges, clear of a phone's rounded corners and gesture bar.
+constexpr float edge_margin = 8;
+/// The lowest tap areas end there.
+constexpr float low_tap_bottom = -256 + edge_margin;
+
+/// A tap area over a tool that stands on the counter's near edge: as tall as it may be above that edge.
+Vec2 low_tap_centre(Vec2 place, float height) {
+    return {place.x, low_tap_bottom + height / 2};
+}
 
 std::string art(std::string_view name) {
     return "Sprite/Counter/" + std::string(name);
@@ -93,13 +102,13 @@ Slider_Bar& CounterBuilder::work_bar(std::string name, Vec2 place) {
 }
 
 Ohitu& CounterBuilder::rice_tub() {
-    tap<Tap_Ohitu>("Tap_Ohitu", tub_place, {88, 84});
+    tap<Tap_Ohitu>("Tap_Ohitu", tub_place + Vec2{2, 0}, {80, 84});
     Object& tub = add_art(_tools, in_todays_look("Ohitu_"), tub_place);
     return tub.add<Ohitu>(_to_board, as_flying_item(add_art(tub, "Rice_Ball", {0, 12})));
 }
 
 Nori& CounterBuilder::nori_box() {
-    tap<Tap_Nori>("Tap_Nori", nori_place, {84, 76});
+    tap<Tap_Nori>("Tap_Nori", nori_place + Vec2{-2, 0}, {76, 76});
     Object& box = add_art(_tools, "Nori_Box", nori_place);
     return box.add<Nori>(_to_board, as_flying_item(add_art(box, "Nori_Gunkan")),
                          as_flying_item(add_art(box, "Nori_Obi")));
@@ -118,7 +127,7 @@ Wasabi& CounterBuilder::grater() {
 }
 
 Yakan& CounterBuilder::kettle() {
-    tap<Tap_Yakan>("Tap_Yakan", kettle_place, {68, 60});
+    tap<Tap_Yakan>("Tap_Yakan", low_tap_centre(kettle_place, 52), {68, 52});
     Object& kettle = _tools.add_child("Yakan", in_world(kettle_place));
     SpriteRenderer& cup = add_picture(kettle, "Cup", nullptr, {29, -12});
     cup.object().hide();
@@ -126,7 +135,7 @@ Yakan& CounterBuilder::kettle() {
         .route = {_counter, _tray},
         .yakan_animator = kettle.add_child("Kettle").add<engine::Animator>(in_todays_look("Animator/Yakan/")),
         .otya_sprite = cup,
-        .slider_Bar = work_bar("Brewing", kettle_place + Vec2{0, -24}),
+        .slider_Bar = work_bar("Brewing", kettle_place + Vec2{0, 28}),
     });
 }
 
@@ -138,7 +147,8 @@ Otya& CounterBuilder::tray() {
 }
 
 Otya_Move& CounterBuilder::carried_cup() {
-    Object& carried = _tools.add_child("Otya_Move", in_world(tray_place + Vec2{0, 5}), in_world({76, 58}));
+    Object& carried =
+        _tools.add_child("Otya_Move", in_world(low_tap_centre(tray_place, 48)), in_world({70, 48}));
     carried.order = layout::in_the_air;
     return carried.add<Otya_Move>({
         .yatai_Manager = _counter,
@@ -148,8 +158,8 @@ Otya_Move& CounterBuilder::carried_cup() {
 }
 
 Gomibako& CounterBuilder::bin() {
-    constexpr Vec2 size{58, 68};
-    tap<Tap_Gomibako>("Tap_Gomibako", bin_place, size);
+    constexpr Vec2 size{52, 60};
+    tap<Tap_Gomibako>("Tap_Gomibako", low_tap_centre(bin_place, size.y), size);
     Object& bin = _tools.add_child("Gomibako", in_world(bin_place));
     auto& animator = bin.add<engine::Animator>("Animator/Gomibako/Gomibako");
     bin.add<Collider>(Collider::box(in_world(size + Vec2{10, 16})));
@@ -164,7 +174,8 @@ Nigiri& CounterBuilder::sushi(Error& error, Object& bin) {
         .error = error,
         .drag_move = sushi.add<Drag_Move>(),
         .sushi_sprite = add_picture(sushi, "Sushi", nullptr, {}, 1.5F),
-        .wasabi_obj = add_art(sushi, "Wasabi_Wish", {-29, 19}),
+        // Over the sushi rather than beside it, so that it stays on the screen at the outer seats.
+        .wasabi_obj = add_art(sushi, "Wasabi_Wish", {-12, 28}),
         .gomibako_target = bin.add_child("Mouth", in_world({0, 12})),
     });
 }
@@ -174,7 +185,8 @@ std::vector<Yatai_Manager::Plate> CounterBuilder::plates() {
     const int count = static_cast<int>(Game_Data::state().Neta_Menyu.size());
     const int in_first_row = count <= 4 ? count : (count + 1) / 2;
     const bool one_row = in_first_row == count;
-    const float pitch = std::min(one_row ? 70.0F : 62.0F, 283 / static_cast<float>(in_first_row));
+    const float pitch =
+        std::min(one_row ? 70.0F : 62.0F, (288 - 2 * edge_margin) / static_cast<float>(in_first_row));
     const float scale = std::min(pitch / 47, one_row ? 1.4F : 1.2F);
 
     std::vector<Yatai_Manager::Plate> made;
@@ -222,7 +234,8 @@ Yatai_Manager::Seat CounterBuilder::seat(int hai, Money_Pre::Wiring money) {
     money.satu_obj = {lay("Note", {-9, 6}, {36, 22}, 8), lay("Note", {9, 8}, {36, 22}, -10)};
     money.coin1_obj = lay("Coin_Large", {1, 5}, {24, 24});
     money.coin2_obj = {lay("Coin", {10, -4}, {20, 20}), lay("Coin", {-10, -2}, {20, 20})};
-    Object& button = tap<Tap_Money>("Tap_Money_" + std::to_string(hai), place + Vec2{0, 6}, {70, 60}, hai);
+    const Vec2 size{std::min(70.0F, layout::seat_pitch() - 16), 60};
+    Object& button = tap<Tap_Money>("Tap_Money_" + std::to_string(hai), place + Vec2{0, 6}, size, hai);
     button.hide();
     return {board(hai), bill.add<Money_Pre>(std::move(money)), button};
 }
@@ -237,7 +250,8 @@ Error& build_error_caption(Object& canvas) {
 }  // namespace
 
 void build_counter(Object& root, Object& canvas, Object& controller, Object& sales_display) {
-    kit::sprite(root, art(in_todays_look("Awning_")), {}, layout::awning);
+    // Below the top bar, where its grade can be seen; its posts run on behind the counter.
+    kit::sprite(root, art(in_todays_look("Awning_")), in_world({0, -40}), layout::awning);
     kit::sprite(root, art(in_todays_look("Counter_")), {}, layout::counter);
 
     CounterBuilder build(root, canvas, controller.reserve<Yatai_Manager>());
@@ -254,7 +268,8 @@ void build_counter(Object& root, Object& canvas, Object& controller, Object& sal
         .error = error,
         .ohitu = build.rice_tub(),
         .wasabi = build.grater(),
-        .tap_wasabi_obj = build.tap<Tap_Wasabi>("Tap_Wasabi", grater_place, {78, 60}),
+        .tap_wasabi_obj =
+            build.tap<Tap_Wasabi>("Tap_Wasabi", low_tap_centre(grater_place + Vec2{4, 0}, 52), {72, 52}),
         .nori = build.nori_box(),
         .yakan = build.kettle(),
         .otya = build.tray(),

@@ -17,8 +17,9 @@ using engine::Object;
 using engine::Ref;
 using engine::Vec2;
 
-constexpr float counter_edge = 46;
-constexpr float bubble_foot = 124;
+// Low enough that a bubble of three items, wasabi and all, stays under the top bar.
+constexpr float counter_edge = 40;
+constexpr float bubble_foot = 118;
 
 Vec2 seat_place(int hai) {
     return layout::in_world({layout::seat_x(hai), counter_edge});
@@ -56,7 +57,10 @@ Slider_Bar& add_satisfaction_bar(Object& seat) {
 }
 
 Tyumon_Pre& build_bubble(Object& row, Ref<Tyumon_Manager> orders, int hai) {
-    Object& seat = row.add_child("Tyumon_" + std::to_string(hai), {layout::seat_x(hai), bubble_foot});
+    // Four bubbles are drawn a little closer together than their customers sit, so that the outer ones and
+    // their wasabi keep clear of the screen's edges.
+    const float x = layout::in_row(hai, seat_count(), std::min(layout::seat_pitch(), 68.0F));
+    Object& seat = row.add_child("Tyumon_" + std::to_string(hai), {x, bubble_foot});
     Object& order = seat.add_child("Order");
     Object& paper = add_bubble(order, {64, 40});
     Slider_Bar& patience = kit::bar(order, "Patience", {22, 0}, {9, 24}, kit::green);
@@ -70,7 +74,7 @@ Tyumon_Pre& build_bubble(Object& row, Ref<Tyumon_Manager> orders, int hai) {
         .slots = {add_slot(order, 0), add_slot(order, 1), add_slot(order, 2)},
         .chk_ok = kit::picture("Check"),
         .chk_urikire = kit::picture("Cross"),
-        .wasabi_Obj = kit::image(order, "Sprite/Counter/Wasabi_Wish", {-26, 0}).object(),
+        .wasabi_Obj = kit::image(order, "Sprite/Counter/Wasabi_Wish", {-24, 0}, {20, 20}).object(),
         .slider_Bar = patience,
         .bar_fill = patience.object().child("Bar_Fill")->get<engine::Image>(),
         .hukidashiobj = complaint,

@@ -64,7 +64,8 @@ void Tyumon_Pre::lay_out(int items) const {
     _wiring.haikei_rect->size.y = height;
     bar.size.y = height - 2 * margin - 2;
     _wiring.haikei_rect->position.y = bar.position.y = height / 2;
-    _wiring.wasabi_Obj->position.y = height - margin / 2;
+    // In the corner, not above it, so that a full bubble stays clear of the top bar.
+    _wiring.wasabi_Obj->position.y = height - _wiring.wasabi_Obj->size.y / 2;
     for (int place = 0; place < items; ++place) {
         _wiring.slots.at(place).tyumon_image->object().position.y =
             height - margin - row_height * (static_cast<float>(place) + 0.5F);

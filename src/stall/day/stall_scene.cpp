@@ -20,14 +20,15 @@ using namespace foundation;
 using engine::Object;
 using engine::Text;
 
-constexpr float top_row = 240;
+// Clear of the top edge, where a phone has its rounded corners and its status bar.
+constexpr float top_row = 233;
 
 Tally& add_tally(Text& text) {
     return text.object().add<Tally>();
 }
 
 Kyaku_Cnt& build_queue_reading(Object& readings) {
-    Text& count = kit::pill(readings, "Kyaku_Cnt", "Icon_Customer", {-14, top_row}, 92);
+    Text& count = kit::pill(readings, "Kyaku_Cnt", "Icon_Customer", {-18, top_row}, 92);
     kit::label(*count.object().parent(), "Stall_To_Come", {-1, 0}, {42, 16}, kit::dark(10));
     count.object().position.x = 31;
     count.object().size.x = 20;
@@ -82,14 +83,14 @@ void build_stall_scene(Object& root) {
     controller.tag = Sushi_Manager::tag;
 
     Object& readings = layout::add_layer(canvas, "Readings", layout::readings);
-    Money& sales = add_tally(kit::pill(readings, "Money", "Coin", {89, top_row}, 100));
+    Money& sales = add_tally(kit::pill(readings, "Money", "Coin", {84, top_row}, 100));
     build_customers(root, canvas, controller,
                     {.sky = build_sky(root), .sales = sales, .queue = build_queue_reading(readings)});
     build_counter(root, canvas, controller, sales.object());
 
     auto& interruption = root.add_child("Tyudan_Manager")
                              .add<Tyudan_Manager>({.tyumon_Manager = controller.get<Tyumon_Manager>()});
-    kit::icon_button(readings, "Btn_Exit", "Back", {-124, top_row},
+    kit::icon_button(readings, "Btn_Exit", "Back", {-119, top_row},
                      engine::call(interruption, &Tyudan_Manager::Btn_Exit))
         .add<Btn_Nigiri_Exit>();
     build_day(layout::add_layer(canvas, "Panels", layout::panels), controller, interruption);
