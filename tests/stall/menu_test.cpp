@@ -109,6 +109,7 @@ TEST_F(TodaysMenu, ListsWhatIsShortOfPiecesLastAndFillsItselfWithoutIt) {
     open_menu();
 
     EXPECT_EQ(game.text_of("Page_4/Name"), localized("Sushi_1"));
+    EXPECT_EQ(game.text_of("Page_4/Cell_Off/Badge/Text"), "鱼片不够做3贯");
     expect_refusal("Page_4", "3" + localized("Neta_NG"));
     game.tap("Btn_Auto");
     EXPECT_THAT(plates(), ElementsAre(0, 2, 3));

@@ -12,7 +12,7 @@ class Menu_Page_Pre : public engine::Component {
 public:
     struct Wiring {
         engine::Ref<Menu_Page_Gloop> menu_Page_Gloop;
-        engine::Ref<engine::Object> haikei_ng;  ///< The grey ground of a sushi that is short of pieces.
+        engine::Ref<engine::Object> haikei_ng;  ///< Dims a sushi that is short of pieces, and says so.
         engine::Ref<engine::Text> text_name;
         engine::Ref<engine::Image> sushi_image;
         engine::Ref<foundation::Star_Gloop> star_gloop;

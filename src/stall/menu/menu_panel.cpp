@@ -1,6 +1,7 @@
 #include "stall/menu/menu_panel.h"
 
 #include "foundation/data/game_data.h"
+#include "foundation/language/localized.h"
 #include "foundation/ui/centred_rows.h"
 #include "foundation/ui/kit.h"
 #include "stall/menu/menu_page_gloop.h"
@@ -46,19 +47,30 @@ Object& build_check_mark(Object& cell) {
     return mark;
 }
 
+/// Over a sushi that is short of pieces: it dims the card and says what is missing.
+Object& build_shortage(Object& cell) {
+    Object& veil = kit::image(cell, "Cell_Off", {}, cell.size).object();
+    veil.get<engine::Image>()->color.a = 0.6F;
+    Object& note = kit::image(veil, "Badge", {0, -13}, {74, 24}).object();
+    kit::text(note, "Text", {}, {68, 22}, kit::light(9))
+        .set_text(localized_with("Neta_Short", std::to_string(Game_Data::Sushi_cnt_ijyou)));
+    return veil;
+}
+
 void build_cell(Object& cell, Ref<Menu_Page_Gloop> menu) {
     cell.add<engine::Image>(kit::picture("Cell"));
-    auto& page = cell.add<Menu_Page_Pre>({
+    Menu_Page_Pre::Wiring wiring{
         .menu_Page_Gloop = menu,
-        .haikei_ng = kit::image(cell, "Cell_Off", {}, cell.size).object(),
         .text_name = kit::text(cell, "Name", {0, 28}, {71, 14}, kit::dark(10)),
         .sushi_image = kit::image(cell, "", {0, 8}, {44, 32}),
         .star_gloop = kit::stars(cell, {0, -14}, 11),
         .nedan = kit::text(cell, "Price", {-10, -28}, {24, 13}, kit::dark(10, Align::left)),
         .cnt = kit::text(cell, "Pieces", {16, -28}, {36, 13}, kit::dark(10, Align::right)),
         .chk_obj = build_check_mark(cell),
-    });
+    };
     kit::image(cell, "Coin", {-28.5F, -28}, {10, 10});
+    wiring.haikei_ng = build_shortage(cell);
+    auto& page = cell.add<Menu_Page_Pre>(std::move(wiring));
     cell.add<engine::Button>(call(page, &Menu_Page_Pre::Btn_Ok));
 }
 
