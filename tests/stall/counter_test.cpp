@@ -80,12 +80,33 @@ TEST_F(Counter, TapsFasterThanTheFlightsGiveTheSameSushi) {
     EXPECT_EQ(piece(), "Sushi_0");
     EXPECT_TRUE(game.shows_sprite("Wasabi_Wish"));
 
-    // A slice that is still in the air when its rice is thrown away costs its fish, but no piece.
+    // A slice that is still in the air when its rice is thrown away costs its fish and its piece.
     tap_each("Gomibako Ohitu Neta_1 Gomibako", 0);
     game.wait(1);
     EXPECT_EQ(piece(), "");
     EXPECT_EQ(record().Kirimi_Cnt[prawn], 120 - 6);
-    EXPECT_THAT(Game_Data::state().Neta_Menyu_Cnt, testing::ElementsAre(29, 30, 30));
+    EXPECT_THAT(Game_Data::state().Neta_Menyu_Cnt, testing::ElementsAre(29, 29, 30));
+}
+
+TEST_F(Counter, APlateGivesNoMorePiecesThanItsStockPaysFor) {
+    const int slices = Game_Data::Sushi_Sakana_Cnt[mackerel][start.Sushi_Lv[mackerel]];
+    for (const bool serve : {false, true}) {
+        SCOPED_TRACE(serve ? "served" : "thrown away");
+        start.Kirimi_Cnt[mackerel] = 3 * slices;
+        const StallView view = open({{mackerel}, std::vector(4, ordinary), {3}});
+        // The first sushi leaves the cutting board while its slice is still in the air.
+        tap_each("Ohitu", 0.6);
+        tap_each("Neta_0", 0);
+        serve ? robot.carry_sushi(view, view.orders.front().seat) : tap_each("Gomibako", 0);
+        EXPECT_EQ(record().Kirimi_Cnt[mackerel], 2 * slices);
+        EXPECT_EQ(Game_Data::state().Neta_Menyu_Cnt[0], 2);
+        game.wait(1);
+
+        for (int make = 0; make < 2; ++make) tap_each("Ohitu Neta_0 Gomibako", 0.6);
+        EXPECT_EQ(record().Kirimi_Cnt[mackerel], 0);
+        EXPECT_EQ(Game_Data::state().Neta_Menyu_Cnt[0], 0);
+        EXPECT_FALSE(game.has_control("Tap_Neta_0"));
+    }
 }
 
 TEST_F(Counter, ATapDuringItsToolsRefusedHopChangesNothing) {

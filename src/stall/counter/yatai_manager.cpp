@@ -87,7 +87,12 @@ void Yatai_Manager::Tap_Neta_Serect(int plate) {
         dish.Kirimi_Move(true);
         piece().neta = neta;
         piece().tap_nam = plate;
+        // The piece is paid for as it leaves the plate, so that a sushi served or thrown away before its
+        // slice lands still counts, and the plate never offers a piece more than the stock holds.
         take_slices(neta);
+        const int left = --pieces_left(plate);
+        _wiring.plates.at(plate).tap_neta->set_active(left > 0);
+        dish.Set_Neta_Cnt(left);
     }
 }
 
@@ -120,14 +125,6 @@ void Yatai_Manager::Manaita_Wasabi_End() {
 
 void Yatai_Manager::Manaita_Nori_End(Nori::Kind kind) {
     kind == Nori::Kind::gunkan ? _wiring.nigiri->Gunkan_Set() : _wiring.nigiri->Obi_Set();
-}
-
-void Yatai_Manager::Neta_Set() {
-    if (!_wiring.nigiri->Neta_Set()) return;
-    const Plate& plate = _wiring.plates.at(piece().tap_nam);
-    const int left = --pieces_left(piece().tap_nam);
-    plate.tap_neta->set_active(left > 0);
-    plate.neta_pre->Set_Neta_Cnt(left);
 }
 
 void Yatai_Manager::Neta_Chk() const {

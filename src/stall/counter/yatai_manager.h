@@ -60,7 +60,7 @@ public:
     void Manaita_Nigiri_End() { _wiring.nigiri->Nigiri_Set(); }
     void Manaita_Wasabi_End();
     void Manaita_Nori_End(Nori::Kind kind);
-    void Neta_Set();
+    void Neta_Set() { _wiring.nigiri->Neta_Set(); }
     void Wasabi_Get() { ++_wasabi_cnt; }
     void Gomibako_End() { _wiring.gomibako->Gomibako_End(); }
     void Otya_Get();
