@@ -168,6 +168,20 @@ TEST_F(EggDay, AVideoDoublesTheTakingsButEarnsNoStamp) {
     EXPECT_EQ(record().My_Stamp, 0);
 }
 
+TEST_F(EggDay, AVideoIsOfferedOnlyWhenThereAreTakingsToDouble) {
+    start.Tu_Zangyou_Chk = false;
+    for (const bool served : {true, false}) {
+        SCOPED_TRACE(served ? "served" : "left hungry");
+        enter({.menu = {egg}});
+        // Unserved, the customer leaves when the patience runs out, and pays nothing.
+        if (served) robot.serve_until_closed();
+        game.wait_for_control("Result/Panel/Btn_End", 120);
+        game.wait(2);
+        EXPECT_EQ(game.text_of("Uriage/Text"), served ? "180" : "0");
+        EXPECT_EQ(game.has_control("Result/Panel/Btn_AD"), served);
+    }
+}
+
 TEST_F(EggDay, OvertimeIsOfferedOnlyForASmallShortfallWithSomethingLeftToSell) {
     start.Sushi_Lv[egg] = 2;  // A bill is 330.
     EXPECT_EQ(play(3, 1), StallRobot::Closing::overtime_offer) << "970 short";

@@ -48,7 +48,9 @@ void Result::Result_Start(int uriage) {
     _wiring.text_money->set_text(thousands(SaveData::Instance().My_Money));
     _wiring.text_mokuhyou->set_text(thousands(today().target));
     _wiring.text_uriage->set_text(thousands(uriage));
-    start_routine(reveal(AdMobManager::find()->Get_Reword_chk()));
+    // Asking also fetches the next video when none is ready, even on a day with nothing to double.
+    const bool video_ready = AdMobManager::find()->Get_Reword_chk();
+    start_routine(reveal(video_ready && uriage > 0));
     tell_tutorial();
 }
 
