@@ -2,6 +2,7 @@
 #include "engine/draw/camera.h"
 #include "stall/bills/money_pre.h"
 #include "stall/customers/satisfaction.h"
+#include "stall/sky/kumo.h"
 #include "stall_fixture.h"
 #include "support/ads.h"
 
@@ -156,6 +157,30 @@ TEST_F(Customers, TheEveningComesWithTheLastButOneBill) {
         game.wait(3.2);
         EXPECT_EQ(light->color.b < light->color.r, evening);
     }
+}
+
+TEST_F(Customers, AboutHalfOfTheCloudsDriftMirrored) {
+    enter({.menu = {prawn}});
+    game.wait(0.1);
+    const auto clouds = engine::find_all_by_type<stall::Kumo>();
+    ASSERT_EQ(clouds.size(), 3);
+    // A drift begins where the cloud jumps back against its way.
+    std::vector<float> was(clouds.size());
+    int drifts = 0, mirrored = 0;
+    for (int second = 0; second < 900; ++second) {
+        for (size_t i = 0; i < clouds.size(); ++i) {
+            const engine::Object& cloud = clouds[i]->object();
+            if (second == 0 || std::abs(cloud.position.x - was[i]) > 1) {
+                ++drifts;
+                mirrored += cloud.get<engine::SpriteRenderer>()->flip_x ? 1 : 0;
+            }
+            was[i] = cloud.position.x;
+        }
+        game.wait(1);
+    }
+    ASSERT_GE(drifts, 20);
+    EXPECT_GT(mirrored, drifts / 4);
+    EXPECT_LT(mirrored, drifts * 3 / 4);
 }
 
 TEST_F(Customers, GuestsMetTogetherAreIntroducedInTurnAndOrderTheirOwnSushi) {
