@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/scene.h"
 #include "engine/draw/camera.h"
 #include "stall/bills/money_pre.h"
@@ -157,6 +159,32 @@ TEST_F(Customers, TheEveningComesWithTheLastButOneBill) {
         game.wait(3.2);
         EXPECT_EQ(light->color.b < light->color.r, evening);
     }
+}
+
+TEST_F(Customers, ACustomerEatsWhatWasServed) {
+    // A banded, a plain and a gunkan topping, and tea among the orders.
+    std::set<std::string> held;
+    for (const int sushi : {egg, prawn, roe}) {
+        SCOPED_TRACE(sushi);
+        open({.menu = {sushi}});
+        const StallView::Order order = robot.view().orders.at(0);
+        for (const int item : order.wanted) {
+            serve_wanted(order, item);
+            std::set<std::string> seen;
+            for (int frame = 0; frame < 70; ++frame) {
+                for (const auto& sprite : game.look().sprites) {
+                    if (sprite.path.ends_with("Kyaku_" + std::to_string(order.seat) + "/Figure/Held"))
+                        seen.insert(sprite.content);
+                }
+                game.driver().frames(1);
+            }
+            const std::string picture =
+                item == tea ? "Sprite/Sushi/Otya_1" : "Sprite/Sushi/Sushi_" + std::to_string(item);
+            EXPECT_THAT(seen, ElementsAre(picture));
+            held.insert(picture);
+        }
+    }
+    EXPECT_TRUE(held.contains("Sprite/Sushi/Otya_1"));
 }
 
 TEST_F(Customers, AboutHalfOfTheCloudsDriftMirrored) {

@@ -31,7 +31,12 @@ Kyaku_Pre& build_customer(Object& row, int hai) {
     figure.hide();
     engine::Particles& sparkles = kit::sparkles(seat, layout::in_world({0, 40}));
     sparkles.object().order = layout::in_the_air;
-    return seat.add<Kyaku_Pre>({.animator = figure.add<engine::Animator>(), .particleSystem = sparkles});
+    return seat.add<Kyaku_Pre>({
+        .animator = figure.add<engine::Animator>(),
+        .particleSystem = sparkles,
+        .chopsticks = figure.add_child("Chopsticks").add<engine::SpriteRenderer>(),
+        .held = figure.add_child("Held").add<engine::SpriteRenderer>(),
+    });
 }
 
 /// A bubble that stands on its parent's origin, and points down from there.

@@ -35,7 +35,7 @@ public:
     void Seki_out_end(int hai);
 
     void Anime_Taiki(int hai) { customer(hai).Anime_Taiki(); }
-    void Anime_Eat(int hai) { customer(hai).Anime_Eat(); }
+    void Anime_Eat(int hai, int item) { customer(hai).Anime_Eat(item); }
     void Anime_Okoru(int hai) { customer(hai).Anime_Okoru(); }
     void Particle(int hai) { customer(hai).Particle_Start(); }
 

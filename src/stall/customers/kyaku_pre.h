@@ -11,6 +11,10 @@ public:
     struct Wiring {
         engine::Ref<engine::Animator> animator;  ///< Its object is hidden while nobody is there.
         engine::Ref<engine::Particles> particleSystem;
+        // Laid over the eating figure: the chopsticks in the figure's own frame, and what was served at their
+        // tips.
+        engine::Ref<engine::SpriteRenderer> chopsticks;
+        engine::Ref<engine::SpriteRenderer> held;
     };
     explicit Kyaku_Pre(Wiring wiring) : _wiring(std::move(wiring)) {}
 
@@ -24,14 +28,21 @@ public:
 
     /// An angry customer stays angry.
     void Anime_Taiki();
-    void Anime_Eat() { _wiring.animator->set_integer("Ugoki", 1); }
+    /// Eats the sushi of that id, or drinks the tea.
+    void Anime_Eat(int item);
     void Anime_Okoru();
     void Particle_Start() { _wiring.particleSystem->play(); }
 
 private:
+    void update() override;
+
     Wiring _wiring;
     engine::Tween _fade;
     int _ani_nam = 0;
+    int _eaten = -1;  ///< What was served last.
+    // What the overlay was last drawn for.
+    engine::Sprite _drawn_frame;
+    int _drawn_item = -1;
     bool _oko_chk = false;
 };
 

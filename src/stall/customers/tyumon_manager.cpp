@@ -63,7 +63,7 @@ void Tyumon_Manager::tyumon_chk(int hai, int neta) {
     bubble(hai).Tyumon_Ok(*place);
     if (visit.kya >= 0 && neta != otya_nam) spGest_manzokudo(hai, neta);
     tyumon_next(hai);
-    _wiring.kyaku_Manager->Anime_Eat(hai);
+    _wiring.kyaku_Manager->Anime_Eat(hai, neta);
 }
 
 void Tyumon_Manager::spGest_manzokudo(int hai, int sushi) {
