@@ -58,7 +58,10 @@ TEST_F(HomeScreen, BadgesShowWhereThereIsNews) {
         std::string badged;
     };
     const std::vector<Case> cases{
-        {[](SaveData& r) { r.Gest_Ending_New = true; }, "Btn_Stroy"},
+        {[](SaveData& r) { r.Gest_Ending_New = true, r.My_Story = 12; }, "Btn_Stroy"},
+        // A trophy or a guest's fourth level marks the ending new long before the list can open it.
+        {[](SaveData& r) { r.Gest_Ending_New = true; }, ""},
+        {[](SaveData& r) { r.Gest_Ending_New = true, r.My_Story = 11; }, ""},
         {[](SaveData& r) { r.Sakana_New[27] = true, r.Tu_M_Sakana = false; }, "Btn_Sakana"},
         {[](SaveData& r) { r.Sushi_New[3] = true; }, "Btn_Sushi"},
         {[](SaveData& r) { r.Sushi_New[3] = true, r.Tu_M_Sushi = false; }, ""},

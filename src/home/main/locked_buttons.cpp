@@ -4,6 +4,7 @@
 
 #include "foundation/ui/animation_tween.h"
 #include "foundation/ui/kit.h"
+#include "home/stories/story_manager.h"
 
 namespace home {
 namespace {
@@ -44,7 +45,7 @@ void Btn_Menu::New_Chk() {
 bool Btn_Menu::has_news() const {
     const SaveData& record = SaveData::Instance();
     switch (_nam) {
-        case stories: return record.Gest_Ending_New;
+        case stories: return ending_is_new(record);
         case fish_book: return any(record.Sakana_New);
         case sushi_book: return record.Tu_M_Sushi && any(record.Sushi_New);
         case guests: return any(record.Gest_New);

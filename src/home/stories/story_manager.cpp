@@ -17,6 +17,10 @@ constexpr engine::Message story_answer{"Massage_Btn_Down"};
 
 }  // namespace
 
+bool ending_is_new(const SaveData& record) {
+    return record.Gest_Ending_New && ending_entry <= record.My_Story;
+}
+
 Story_Manager::Story_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
     on(story_answer, &Story_Manager::Massage_Btn_Down);
 }
@@ -62,7 +66,7 @@ void Story_Page_Pre::Message_Syoki_Set(int nam) {
     _btn_chk = nam <= record.My_Story;
     _wiring.text->color = _wiring.image->color = _btn_chk ? engine::white : kit::greyed;
     _wiring.text->set_text(_btn_chk ? localized("Story_", nam) : "？？？");
-    _wiring.new_obj->set_active(_btn_chk && nam == ending_entry && record.Gest_Ending_New);
+    _wiring.new_obj->set_active(nam == ending_entry && ending_is_new(record));
 }
 
 void Story_Page_Pre::Btn_Ok() {

@@ -7,6 +7,9 @@
 
 namespace home {
 
+/// Whether the list holds a new entry that can be opened: the ending, once it is unlocked.
+bool ending_is_new(const foundation::SaveData& record);
+
 /// The panel with the stamp card and the stories that can be watched again.
 class Story_Manager : public engine::Component {
 public:
