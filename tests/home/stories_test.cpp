@@ -48,6 +48,12 @@ TEST_F(Stories, TheStampCardFollowsTheNewestStamp) {
 }
 
 TEST_F(Stories, AFieldTellsItsDaysTargetAndReward) {
+    const auto rows = [&] {
+        return std::ranges::count_if(game.look().sprites, [](const auto& seen) {
+            return seen.path.find("/Mokuhyou/") != std::string::npos &&
+                   (seen.content.ends_with("/Cell") || seen.content.ends_with("/Cell_Off"));
+        });
+    };
     start(support::middling_record());
     press("Btn_Stroy");
     press("Stamp_1");
@@ -55,10 +61,16 @@ TEST_F(Stories, AFieldTellsItsDaysTargetAndReward) {
     EXPECT_EQ(game.text_of("Kyaku/Text"), "×5");
     EXPECT_EQ(game.text_of("Bonus_Money/Text"), "2,000");
     EXPECT_FALSE(game.has_control("Btn_Next"));
+    EXPECT_EQ(rows(), 3);
     press("Btn_Exit");
     press("Stamp_5");
     EXPECT_EQ(game.text_of("Bonus_Story/Text"), localized("Story_7"));
     EXPECT_FALSE(shows("Bonus_Money"));
+    press("Btn_Exit");
+    // A day without a reward has no reward row at all.
+    press("Stamp_2");
+    EXPECT_EQ(game.text_of("Mokuhyou/Text"), "6,300");
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(Stories, OnlyAStoryThatWasToldCanBeWatchedAgainAndADragChoosesNone) {

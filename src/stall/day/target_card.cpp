@@ -30,6 +30,15 @@ Text& add_row(Object& body, std::string name, float y, std::string_view icon, co
     return kit::text(row, "Text", {20, -7}, {150, 26}, kit::dark(18, Align::left));
 }
 
+/// Makes the paper `trim` shorter than its full height at its foot, and keeps its top where it is.
+void trim_foot(Object& body, float full_height, float trim) {
+    const float change = body.size.y - (full_height - trim);
+    if (change == 0) return;
+    body.size.y -= change;
+    body.position.y += change / 2;
+    for (const auto& child : body.children()) child->position.y -= change / 2;
+}
+
 }  // namespace
 
 std::string day_name(int stamp) {
@@ -44,7 +53,7 @@ void TargetCard::show(int stamp, std::string customers) const {
     text_day->set_text(day_name(stamp));
     text_mokuhyou->set_text(thousands(day.target));
     text_kyaku->set_text(std::move(customers));
-    no_bonus_obj->set_active(day.reward == balance::no_reward);
+    trim_foot(*body, height, day.reward == balance::no_reward ? row_pitch : 0);
     bonus_money_obj->set_active(day.reward == balance::bonus_reward);
     bonus_story_obj->set_active(day.reward == balance::story_reward);
     text_bonus->set_text(thousands(day.bonus));
@@ -52,9 +61,10 @@ void TargetCard::show(int stamp, std::string customers) const {
 }
 
 TargetCard build_target_card(Object& parent, std::string name, TargetCardStyle style) {
-    const auto panel = kit::panel(
-        parent, std::move(name),
-        {.size = {236, 208 + style.footer}, .place = {0, 10}, .on_close = std::move(style.on_close)});
+    const float height = 208 + style.footer;
+    const auto panel =
+        kit::panel(parent, std::move(name),
+                   {.size = {236, height}, .place = {0, 10}, .on_close = std::move(style.on_close)});
     panel.root.hide();
     const float top = 49 + style.footer / 2;
     const float reward_y = top - 2 * row_pitch;
@@ -63,8 +73,6 @@ TargetCard build_target_card(Object& parent, std::string name, TargetCardStyle s
     Text& bonus = add_row(panel.body, "Bonus_Money", reward_y, "Icon_Gift", "Card_Bonus");
     Text& story = add_row(panel.body, "Bonus_Story", reward_y, "Icon_Story", "Card_Story");
     story.set_style(kit::dark(14, Align::left));
-    Object& nothing = add_plate(panel.body, "No_Bonus", "Cell_Off", reward_y);
-    kit::label(nothing, "Card_No_Bonus", {}, {184, 36}, {.size = 12, .color = kit::soft_ink});
     return {
         .root = panel.root,
         .body = panel.body,
@@ -75,7 +83,7 @@ TargetCard build_target_card(Object& parent, std::string name, TargetCardStyle s
         .text_bonus = bonus,
         .bonus_story_obj = story.object().parent(),
         .text_bonus_story = story,
-        .no_bonus_obj = nothing,
+        .height = height,
     };
 }
 

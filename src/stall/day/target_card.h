@@ -18,9 +18,10 @@ struct TargetCard {
     engine::Ref<engine::Text> text_bonus;
     engine::Ref<engine::Object> bonus_story_obj;
     engine::Ref<engine::Text> text_bonus_story;
-    engine::Ref<engine::Object> no_bonus_obj;
+    float height = 0;  ///< Of the paper with a reward row.
 
-    /// Pops up the card of the day that earns `stamp`, within the tables or past them.
+    /// Pops up the card of the day that earns `stamp`, within the tables or past them. A day without a
+    /// reward has no reward row, and the card is one row shorter.
     void show(int stamp, std::string customers) const;
 };
 
