@@ -134,6 +134,34 @@ TEST_F(Registration, AFailureLeavesTheFormOpenForAnotherTry) {
     EXPECT_TRUE(game_takes_taps());
 }
 
+TEST_F(Registration, WhatIsTypedOrSentIsShownAsTheCharactersItIs) {
+    const auto field_shows = [this](std::string_view field) {
+        for (const auto& text : game.look().texts) {
+            if (support::path_ends_with(text.path, std::string(field) + "/Text")) return text.content;
+        }
+        return std::string();
+    };
+    start();
+    press("bt_tip_confirm");
+    game.tap("et_name");
+    game.driver().type("<color=#ff0000>张三</color>");
+    game.tap("et_identify");
+    game.driver().type("<size=40>" + adult);
+    // A line longer than its field shows its end.
+    EXPECT_THAT(field_shows("et_name"), testing::EndsWith(">张三</color>"));
+    EXPECT_THAT(field_shows("et_identify"), testing::EndsWith(">" + adult));
+
+    answer_with(reply_of(R"({"isok":false,"msg":"<color=#ff0000>今日次数已用完</color>"})"));
+    game.tap("et_name");
+    for (int i = 0; i < 30; ++i) game.driver().post({engine::InputEvent::Kind::backspace});
+    game.driver().type(name);
+    game.tap("et_identify");
+    for (int i = 0; i < 30; ++i) game.driver().post({engine::InputEvent::Kind::backspace});
+    game.driver().type(adult);
+    press("bt_sumbit");
+    EXPECT_TRUE(game.shows_text("<color=#ff0000>今日次数已用完</color>"));
+}
+
 TEST_F(Registration, AFormThatInsistsAsksBeforeItCloses) {
     register_as(adult);
     std::string heard;

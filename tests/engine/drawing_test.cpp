@@ -56,6 +56,18 @@ TEST_F(Drawing, TextIsTypedByCodePointAndBadBytesAreReplaced) {
               U"a\uFFFDb\uFFFD\uFFFD");
 }
 
+TEST_F(Drawing, OnlyOurOwnTextsReadMarkup) {
+    const std::string markup = "<color=#ff0000>张三</color>";
+    Object& canvas = add_canvas();
+    auto& ours = canvas.add_child("ours").add<Text>(markup);
+    auto& typed = canvas.add_child("typed").add<Text>();
+    typed.set_foreign_text(markup);
+    EXPECT_EQ(ours.shown_text(), "张三");
+    EXPECT_EQ(typed.shown_text(), markup);
+    EXPECT_EQ(Text::measure(markup, 12, 0, engine::Markup::shown), typed.bounds({}).size());
+    EXPECT_LT(Text::measure(markup, 10).x, Text::measure(markup, 10, 0, engine::Markup::shown).x);
+}
+
 TEST_F(Drawing, WhatIsMissingOrDoesNotFitIsAFault) {
     Object& canvas = add_canvas();
     canvas.add_child("shrinks", {}, {40, 14}).add<Text>("四个汉字");

@@ -38,9 +38,10 @@ Paragraph::Paragraph(const engine::TextStyle& style, float most_height)
 void Paragraph::setText(std::string text) {
     constexpr float overhang = 4;  // Glyphs reach a little beyond their line, and the view clips.
     const float size = _text->style().size;
-    const float height = engine::Text::measure(text, size, object().size.x).y + overhang;
+    constexpr auto markup = engine::Markup::shown;
+    const float height = engine::Text::measure(text, size, object().size.x, markup).y + overhang;
     // A text of one line stands in the middle, however longer ones are aligned.
-    const float width = std::min(engine::Text::measure(text, size).x + 1, object().size.x);
+    const float width = std::min(engine::Text::measure(text, size, 0, markup).x + 1, object().size.x);
     _text->set_foreign_text(std::move(text));
     _text->object().size = {width, height};
     _text->object().position.y = -height / 2;

@@ -56,7 +56,8 @@ void Text::assign(std::string text, bool foreign) {
     if (text != _text) {
         _text = std::move(text);
         std::vector<char32_t> missing;
-        _characters = read_characters(_text, foreign ? nullptr : &missing);
+        _characters =
+            foreign ? read_characters(_text, nullptr, Markup::shown) : read_characters(_text, &missing);
         _layout = {};
         for (const char32_t point : missing) {
             fault(fmt::format("missing glyph U+{:04X} in {}", static_cast<uint32_t>(point), object().path()));
@@ -78,8 +79,8 @@ std::string Text::shown_text() const {
     return utf8::encode(points);
 }
 
-Vec2 Text::measure(std::string_view text, float size, float width) {
-    auto characters = read_characters(text);
+Vec2 Text::measure(std::string_view text, float size, float width, Markup markup) {
+    auto characters = read_characters(text, nullptr, markup);
     return break_lines(characters, limit(width) / size).size() * size;
 }
 

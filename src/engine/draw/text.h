@@ -35,7 +35,8 @@ public:
     const std::string& text() const { return _text; }
     /// Shows all of it, with every letter at rest.
     void set_text(std::string text);
-    /// For what a player typed or a server sent, where a character that the font lacks is no fault of ours.
+    /// For what a player typed or a server sent: shown as the characters it is, markup and all, and a
+    /// character that the font lacks is no fault of ours.
     void set_foreign_text(std::string text);
 
     const TextStyle& style() const { return _style; }
@@ -49,7 +50,7 @@ public:
     std::string shown_text() const;
 
     /// The room that a text needs at a font size, when wrapped at `width` (0 for no wrapping).
-    static Vec2 measure(std::string_view text, float size, float width = 0);
+    static Vec2 measure(std::string_view text, float size, float width = 0, Markup markup = Markup::read);
 
     void draw(Painter& painter, const View& view) const override;
     Rect bounds(const View& view) const override;

@@ -99,14 +99,14 @@ Script current_script() {
     return per_run<Typography>().script;
 }
 
-std::vector<Character> read_characters(std::string_view text, std::vector<char32_t>* missing) {
+std::vector<Character> read_characters(std::string_view text, std::vector<char32_t>* missing, Markup markup) {
     Fonts& fonts = platform().fonts();
     const Script script = current_script();
     const std::u32string points = utf8::decode(text);
     std::vector<Character> characters;
     std::optional<Color> color;
     for (std::u32string_view rest = points; !rest.empty();) {
-        if (take_markup(rest, color)) continue;
+        if (markup == Markup::read && take_markup(rest, color)) continue;
         const char32_t point = rest.front();
         rest.remove_prefix(1);
         const std::optional<float> advance = point < U' ' ? 0 : fonts.advance(point, script);

@@ -20,8 +20,13 @@ struct Character {
     int line = 0;
 };
 
+/// Whether a text's `<color=…>` markup is read, or shown as the characters it is. Only our own texts carry
+/// markup: what a player types or a server sends is shown as it is.
+enum class Markup { read, shown };
+
 /// Reads the markup and measures each character. One that the font lacks is drawn as an empty box.
-std::vector<Character> read_characters(std::string_view text, std::vector<char32_t>* missing = nullptr);
+std::vector<Character> read_characters(std::string_view text, std::vector<char32_t>* missing = nullptr,
+                                       Markup markup = Markup::read);
 
 struct Lines {
     std::vector<float> widths;

@@ -51,7 +51,10 @@ void InputField::refresh() {
     // Of a line longer than the field, the end is shown.
     std::u32string seen = _typed + utf8::decode(_composition);
     Text& label = *_parts.text;
-    while (!seen.empty() && Text::measure(utf8::encode(seen), label.style().size).x > label.object().size.x) {
+    const auto width = [&] {
+        return Text::measure(utf8::encode(seen), label.style().size, 0, Markup::shown).x;
+    };
+    while (!seen.empty() && width() > label.object().size.x) {
         seen.erase(0, 1);
     }
     label.set_foreign_text(utf8::encode(seen));
