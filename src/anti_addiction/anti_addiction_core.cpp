@@ -30,21 +30,16 @@ entity::LoginResponseData adult_answer(const std::string& token) {
     return {.token = token, .isok = true, .accountType = USER_TYPE_ADULT, .age = 18};
 }
 
-void showLoginMessage(int accountType, int restrictType) {
-    if (accountType >= USER_TYPE_ADULT) return;
+/// The notice for a minor that the server knows.
+void showLoginMessage(int restrictType) {
     const auto& config = CommonConfig::getInstance();
-    view::Notice notice{e_DialogType::TIME_LIMIT,
-                        restrictType,
-                        config.mentionTitle2,
-                        config.mentionMessage + config.strictLoginMessage,
-                        {AntiAddictionPlatform::enterGameplay, AntiAddictionPlatform::enterGameplay}};
-    if (accountType <= USER_TYPE_UNKNOWN) {
-        notice.dialogType = e_DialogType::REAL_NAME_REGISTER;
-        notice.content = config.unidentifyMessage;
-    } else if (restrictType == USER_RESTRICT_TYPE_DENY) {
-        notice.content = config.denyLoginMessage;
-    }
-    LimitTipDialog::showLimitTipDialog(notice);
+    LimitTipDialog::showLimitTipDialog(
+        {e_DialogType::TIME_LIMIT,
+         restrictType,
+         config.mentionTitle2,
+         restrictType == USER_RESTRICT_TYPE_DENY ? config.denyLoginMessage
+                                                 : config.mentionMessage + config.strictLoginMessage,
+         {AntiAddictionPlatform::enterGameplay, AntiAddictionPlatform::enterGameplay}});
 }
 
 }  // namespace
@@ -133,6 +128,9 @@ void AntiAddictionCore::handleLoginAnswer(const entity::LoginResponseData& answe
                                           const SrvLoginListener& listener) {
     if (!answer.isok || !UserService::validateUser(answer.token, answer.accountType)) {
         engine::log::warning("AnitiAddictionCore:不能验证实名信息");
+        // The server knows this identity no longer, so asking again can only be refused again: the retry
+        // asks for a new registration.
+        if (!answer.isok) UserService::forgetUser(answer.token);
         return offerRetry("无法验证实名信息", listener);
     }
     engine::log::warning("AnitiAddictionCore:尝试登陆");
@@ -140,7 +138,12 @@ void AntiAddictionCore::handleLoginAnswer(const entity::LoginResponseData& answe
     resetUserInfo(answer.token, answer.accountType, answer.age);
     syncServerTime(answer.srvTime);
     LimitTipDialog::forceClose();
-    showLoginMessage(answer.accountType, answer.restrictType);
+    if (answer.accountType == USER_TYPE_UNKNOWN) {
+        // Whoever registers here is logged in with the new identity, so that a minor is limited at once.
+        askToRegister(listener);
+    } else if (answer.accountType < USER_TYPE_ADULT) {
+        showLoginMessage(answer.restrictType);
+    }
     startCountDown(answer.restrictType);
     listener.onResponse(answer);
 }

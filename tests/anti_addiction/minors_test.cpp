@@ -137,9 +137,6 @@ TEST_F(Minor, StaysOutWhileTheServerFailsOrTalksNonsense) {
         {{.body = "<html>"}, unreachable},
         {reply_of("[]"), unreachable},
         {reply_of(std::string(100'000, ' ')), unreachable},
-        {reply_of("\xff\xfe no JSON"), unverified},
-        {reply_of(std::string(40'000, '[')), unverified},
-        {reply_of(R"({"isok":"true","accountType":4})"), unverified},
         {reply_of(R"({"isok":true,"accountType":5})"), unverified},
         {reply_of(R"({"isok":true,"accountType":-1})"), unverified},
     };
@@ -155,6 +152,53 @@ TEST_F(Minor, StaysOutWhileTheServerFailsOrTalksNonsense) {
     }
     press("bt_tip_quit");
     EXPECT_TRUE(game.run().ended());
+}
+
+TEST_F(Minor, WhomTheServerRefusesRegistersAfreshAndStaysLimited) {
+    const std::string refusals[] = {R"({"isok":false})", "\xff\xfe no JSON", std::string(40'000, '['),
+                                    R"({"isok":"true","accountType":4})"};
+    for (const std::string& refusal : refusals) {
+        answer_with(reply_of(refusal));
+        start();
+        EXPECT_EQ(notice(), "无法验证实名信息") << refusal.substr(0, 60);
+        const size_t asked = server.requests().size();
+        press("bt_tip_confirm");
+        EXPECT_THAT(notice(), HasSubstr("未实名账号"));
+        EXPECT_EQ(server.requests().size(), asked) << "the refused identity is not offered again";
+        EXPECT_FALSE(game_takes_taps());
+
+        answer_with(std::nullopt);
+        press("bt_tip_confirm");
+        submit(name, minor);
+        game.wait(0.5);
+        EXPECT_THAT(notice(), HasSubstr("每日20时至21时"));
+        EXPECT_FALSE(game_takes_taps());
+    }
+
+    answer_with(reply_of(R"({"isok":false})"));
+    start();
+    press("bt_tip_quit");
+    EXPECT_TRUE(game.run().ended());
+    start();
+    EXPECT_THAT(notice(), HasSubstr("未实名账号"));
+}
+
+TEST_F(Minor, WhoRegistersWhenTheServerKnowsNoTypeIsLoggedInAsTheNewIdentity) {
+    answer_with(reply_of(R"({"isok":true,"accountType":0,"restrictType":2})"));
+    start();
+    EXPECT_THAT(notice(), HasSubstr("未实名账号"));
+    answer_with(std::nullopt);
+    press("bt_tip_confirm");
+    submit(name, number_born("20140601"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows_text("实名认证成功，当前帐号为16岁以下未成年用户"));
+    EXPECT_THAT(notice(), HasSubstr("每日20时至21时"));
+    press("bt_tip_quit");
+    EXPECT_TRUE(game_takes_taps());
+
+    wait_until_clock("2026-01-02T21:00:03");
+    EXPECT_THAT(notice(), HasSubstr("您已处于禁用时间段"));
+    EXPECT_FALSE(game_takes_taps());
 }
 
 TEST_F(Minor, WaitsBehindTheWaitLayerForASlowServer) {

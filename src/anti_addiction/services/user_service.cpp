@@ -36,6 +36,11 @@ void UserService::saveUser(entity::UserData& user) {
     SharedPreferences::SetString(user_key_prefix + user.token, user.toJsonString());
 }
 
+void UserService::forgetUser(const std::string& token) {
+    if (getLastestToken() == token) setCurrentToken("");
+    SharedPreferences::DeleteKey(user_key_prefix + token);
+}
+
 bool UserService::validateToken(const std::string& token) {
     int units = 0;
     for (const char32_t point : engine::utf8::decode(token)) units += point > 0xFFFF ? 2 : 1;

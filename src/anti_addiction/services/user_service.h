@@ -14,6 +14,8 @@ void setCurrentToken(const std::string& token);
 std::optional<entity::UserData> getUserData(const std::string& token);
 /// Stamps the record with the time and stores it, unless it has no token.
 void saveUser(entity::UserData& user);
+/// Drops the record, and the token from being the last one.
+void forgetUser(const std::string& token);
 
 bool validateToken(const std::string& token);
 /// Whether the two can make a user. Logs it when they cannot.
