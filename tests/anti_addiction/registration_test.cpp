@@ -198,7 +198,8 @@ TEST_F(Registration, NameAndNumberReachNoLogAndNoFile) {
     }
     written += unscrambled(game.folder.read("aak.dat"));
     ASSERT_THAT(written, HasSubstr("aak.user." + token));
-    for (const std::string& secret : {{name}, minor, server.requests()[0].form->substr(7, 60)}) {
+    const std::string birth_date = minor.substr(6, 8);
+    for (const std::string& secret : {{name}, minor, birth_date, server.requests()[0].form->substr(7, 60)}) {
         EXPECT_THAT(written, Not(HasSubstr(secret)));
     }
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/crypto.h"
@@ -83,6 +84,25 @@ TEST_F(StandInServer, LimitsPaymentsByAgeAndMonth) {
         restart_at("2026-02-01T00:00:00");
         EXPECT_EQ(pay(token, most), 0);
     }
+}
+
+TEST_F(StandInServer, KeepsNoDigitOfTheNumberAndReadsAnEarlierFile) {
+    constexpr const char* file = "anti_addiction_server.json";
+    const std::string token = register_born("20130601").at("token");
+    EXPECT_THAT(game.folder.read(file), testing::HasSubstr(token));
+    EXPECT_THAT(game.folder.read(file), testing::Not(testing::HasSubstr("130601")));
+    EXPECT_EQ(ask({{"state", "login"}, {"token", token}}).at("age"), 12);
+
+    // As an earlier version wrote it, with the birth date as it is.
+    const std::string earlier(32, 'b');
+    game.folder.write(file, Json{{earlier, {{"born", 20100131}, {"month", 202601}, {"paid", 190}}},
+                                 {token, {{"born", "20130601"}}}}
+                                .dump());
+    EXPECT_EQ(ask({{"state", "login"}, {"token", earlier}}).at("age"), 15);
+    EXPECT_EQ(ask({{"state", "login"}, {"token", token}}).at("isok"), false);
+    EXPECT_THAT(game.folder.read(file), testing::Not(testing::HasSubstr("100131")));
+    EXPECT_EQ(pay(earlier, 10), 0);
+    EXPECT_EQ(pay(earlier, 1), 2);
 }
 
 TEST_F(StandInServer, RefusesStrangersAndNonsense) {

@@ -5,11 +5,13 @@
 #include <regex>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/services/crypto.h"
+#include "engine/services/device.h"
 #include "engine/services/files.h"
 #include "engine/time/clock.h"
 
@@ -62,10 +64,40 @@ std::filesystem::path accounts_file() {
     return engine::data_folder() / "anti_addiction_server.json";
 }
 
-/// By token. A damaged file knows nobody.
+/// What the birth date of an account is scrambled with: the device's codeword and the token, so that no two
+/// accounts born on one day look alike.
+uint32_t birth_mask(const std::string& token) {
+    const std::string key = engine::md5_hex(engine::setting("anti_addiction_codeword") + token);
+    return static_cast<uint32_t>(std::stoul(key.substr(0, 8), nullptr, 16));
+}
+
+std::string scrambled_birth(int born, const std::string& token) {
+    return fmt::format("{:08x}", static_cast<uint32_t>(born) ^ birth_mask(token));
+}
+
+/// Nothing for a value that was not scrambled so.
+std::optional<int> birth_of(const Json& account, const std::string& token) {
+    const std::string scrambled = account.value("birth", "");
+    if (scrambled.size() != 8 || scrambled.find_first_not_of("0123456789abcdef") != std::string::npos) {
+        return std::nullopt;
+    }
+    return static_cast<int>(std::stoul(scrambled, nullptr, 16) ^ birth_mask(token));
+}
+
+/// By token. A damaged file knows nobody. A file of the time when birth dates were kept as they are has them
+/// scrambled now.
 Json load_accounts() {
     Json accounts = Json::parse(engine::read_file(accounts_file()).value_or("{}"), nullptr, false);
-    return accounts.is_object() ? accounts : Json::object();
+    if (!accounts.is_object()) return Json::object();
+    bool plain = false;
+    for (auto& [token, account] : accounts.items()) {
+        if (!account.is_object() || !account.contains("born")) continue;
+        if (account["born"].is_number_integer()) account["birth"] = scrambled_birth(account["born"], token);
+        account.erase("born");
+        plain = true;
+    }
+    if (plain) engine::write_file(accounts_file(), accounts.dump(2));
+    return accounts;
 }
 
 /// What the answers to a registration and to a login share.
@@ -92,7 +124,7 @@ Json answer_register(const Json& request) {
     std::string token;
     do token = engine::random::hex(32);
     while (accounts.contains(token));
-    accounts[token] = {{"born", *born}};
+    accounts[token] = {{"birth", scrambled_birth(*born, token)}};
     engine::write_file(accounts_file(), accounts.dump(2));
     Json answer = standing_of(*born);
     answer["token"] = token;
@@ -101,18 +133,21 @@ Json answer_register(const Json& request) {
 
 Json answer_login(const Json& request) {
     const Json accounts = load_accounts();
-    const auto account = accounts.find(request.at("token").get<std::string>());
-    return account != accounts.end() ? standing_of(account->at("born")) : Json{{"isok", false}};
+    const std::string token = request.at("token");
+    const auto account = accounts.find(token);
+    const auto born = account != accounts.end() ? birth_of(*account, token) : std::nullopt;
+    return born ? standing_of(*born) : Json{{"isok", false}};
 }
 
 /// No word comes of whether a payment was made, so an amount counts as soon as it is allowed.
 Payment check_payment(const Json& request) {
     Json accounts = load_accounts();
-    const auto account = accounts.find(request.at("token").get<std::string>());
+    const std::string token = request.at("token");
+    const auto account = accounts.find(token);
     const std::string digits = request.at("amount");
-    if (account == accounts.end() || !std::regex_match(digits, std::regex(R"(\d{1,10})")))
-        return pay_over_single_limit;
-    const Minors* group = minors_of(age_of(account->at("born")));
+    const auto born = account != accounts.end() ? birth_of(*account, token) : std::nullopt;
+    if (!born || !std::regex_match(digits, std::regex(R"(\d{1,10})"))) return pay_over_single_limit;
+    const Minors* group = minors_of(age_of(*born));
     if (group == nullptr) return pay_allowed;
 
     const int64_t amount = std::stoll(digits);
