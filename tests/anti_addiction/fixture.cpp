@@ -81,6 +81,24 @@ std::string InChina::notice() const {
     return engine::find_by_name("tv_content") ? game.text_of("tv_content/Content/Text") : "";
 }
 
+std::vector<std::string> InChina::readable_under(std::string_view picture, std::string_view own) const {
+    const platform::Look look = game.look();
+    const auto cover = std::ranges::find_if(look.sprites, [&](const platform::Seen& seen) {
+        return support::path_ends_with(seen.path, picture);
+    });
+    if (cover == look.sprites.end()) game.give_up(std::string(picture) + " to be shown");
+    std::vector<std::string> under;
+    for (const auto* seen_things : {&look.texts, &look.controls}) {
+        for (const platform::Seen& seen : *seen_things) {
+            const engine::Vec2 apart = seen.centre - cover->centre;
+            const engine::Vec2 reach = (seen.size + cover->size) / 2;
+            const bool overlaps = std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
+            if (overlaps && !seen.path.starts_with(own)) under.push_back(seen.path + " " + seen.content);
+        }
+    }
+    return under;
+}
+
 bool InChina::game_takes_taps() const {
     return std::ranges::any_of(game.look().controls,
                                [](const auto& control) { return !control.path.starts_with("AAKCanvas"); });

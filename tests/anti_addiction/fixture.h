@@ -3,6 +3,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,8 @@ protected:
 
     /// The open notice's text; empty when there is none.
     std::string notice() const;
+    /// The texts and controls that lie under the picture, apart from those whose path begins with `own`.
+    std::vector<std::string> readable_under(std::string_view picture, std::string_view own) const;
     bool game_takes_taps() const;
 
 private:

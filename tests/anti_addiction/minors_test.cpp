@@ -94,6 +94,19 @@ TEST_F(Minor, IsCountedDownToNineAcrossASpellInTheBackground) {
     EXPECT_TRUE(game.run().ended());
 }
 
+TEST_F(Minor, TheCountDownCoversNothingToReadOnTheScreensOfPlay) {
+    start_at("2026-01-02T20:52:00");
+    EXPECT_FALSE(game.shows_text("不会保存在本机")) << "nothing is asked here";
+    press("bt_tip_quit");
+    for (const char* scene : {"S_Serect", "G_Sushi", "G_Turi"}) {
+        game.driver().load_scene(scene);
+        game.wait(4);
+        EXPECT_TRUE(game.shows_text("距防沉迷下线还剩:7分钟")) << scene;
+        EXPECT_THAT(readable_under("AAKCanvas/CountDown", "AAKCanvas/CountDown/"), testing::IsEmpty())
+            << scene;
+    }
+}
+
 TEST_F(Minor, TheHourIsTheServersNotTheDevices) {
     const auto limited_at = [](int64_t seconds) {
         return reply_of(R"({"isok":true,"accountType":2,"age":12,"restrictType":2,"saveTimeStamp":)" +

@@ -44,6 +44,7 @@ TEST_F(Registration, AnAdultIsAskedOnceAndNeverAgain) {
     EXPECT_EQ(notice(), "");
     game.wait(0.2);
     EXPECT_THAT(notice(), HasSubstr("未实名账号"));
+    EXPECT_TRUE(game.shows_text("不会保存在本机"));
     EXPECT_FALSE(game_takes_taps());
 
     press("bt_tip_confirm");
@@ -160,6 +161,14 @@ TEST_F(Registration, WhatIsTypedOrSentIsShownAsTheCharactersItIs) {
     game.driver().type(adult);
     press("bt_sumbit");
     EXPECT_TRUE(game.shows_text("<color=#ff0000>今日次数已用完</color>"));
+}
+
+TEST_F(Registration, TheToastCoversNeitherTheStoryNorTheNotice) {
+    game.folder.write("SaveData", "{}");
+    register_as(minor);
+    EXPECT_TRUE(game.shows_text("实名认证成功"));
+    EXPECT_TRUE(game.shows_text("丢了工作的那天"));
+    EXPECT_THAT(readable_under("AAKCanvas/Toasts/ToastView/Window", "AAKCanvas/Toasts/"), testing::IsEmpty());
 }
 
 TEST_F(Registration, AFormThatInsistsAsksBeforeItCloses) {

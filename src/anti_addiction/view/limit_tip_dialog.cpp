@@ -34,7 +34,8 @@ Controls controls_of(const Notice& notice) {
             if (notice.restrictType == USER_RESTRICT_TYPE_DENY) {
                 return {.quit = "退出游戏", .auth_switch = true, .force_quit = true};
             }
-            return {.quit = "我已了解", .auth_tip = notice.restrictType == USER_RESTRICT_TYPE_LIMIT};
+            // Nothing is asked of the player here, so there is no promise about what is asked to make.
+            return {.quit = "我已了解"};
         case e_DialogType::PAYMENT_LIMIT: return {.confirm = "关闭", .quit = "返回游戏"};
         case e_DialogType::LOGIN_RETRY: return {.confirm = "重试", .quit = "退出"};
     }

@@ -28,6 +28,17 @@ private:
     engine::Ref<Object> _panel;
 };
 
+/// Keeps the top edge of its object at one height, however high its contents make it.
+class HangsFrom : public engine::Component {
+public:
+    explicit HangsFrom(float top) : _top(top) {}
+
+private:
+    void late_update() override { object().position.y = _top - object().size.y / 2; }
+
+    float _top;
+};
+
 Object& add_picture(Object& parent, std::string name, const std::string& sprite, Vec2 size,
                     Vec2 position = {}) {
     Object& picture = parent.add_child(std::move(name), position, size);
@@ -144,10 +155,10 @@ PopCountTimeTipView& add_tip_banner(Object& canvas) {
 
 AAKRoot& build_overlay(Object& root) {
     root.add<engine::Canvas>(canvas_order);
-    // At the very foot, where it hides nothing that the player has to read in order to play.
-    Object& plate = add_picture(root, "CountDown", "Pill", {156, 16}, {0, -248});
-    add_picture(plate, "Clock", "Icon_Clock", {12, 12}, {-65, 0});
-    auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {128, 16}, {7, 0});
+    // Under the corner where the screens keep their counters and way out, clear of the banner at the foot.
+    Object& plate = add_picture(root, "CountDown", "Pill", {144, 16}, {69, 210});
+    add_picture(plate, "Clock", "Icon_Clock", {12, 12}, {-59, 0});
+    auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {120, 16}, {6, 0});
     plate.hide();
     auto& banner = add_tip_banner(root);
     Object& shadow = add_shade(root, "Shadow", 0.65F);
@@ -223,8 +234,10 @@ AlertDialog& build_alert(Object& root) {
 }
 
 ToastView& build_toast(Object& root) {
-    // Below the form, whose fields the player may have to correct.
-    Object& window = add_window(root, {0, -186}, 10);
+    // Above the dialogs, whose fields the player may have to correct, and the story's words at the foot;
+    // below the count-down. Longer texts grow downwards.
+    Object& window = add_window(root, {}, 10);
+    window.add<HangsFrom>(200);
     auto& text = add_paragraph(window, "tv_title", {11, engine::white}, 100);
     // Wider than a dialog, so that each of the kit's own messages is one line.
     window.size.x = 276;
