@@ -6,6 +6,7 @@
 #include "engine/services/java.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/flow/data_manager.h"
+#include "platform/stand_in/house_ads.h"
 #include "publisher/ads/ad_mob_manager.h"
 #include "publisher/ads/ad_plugins.h"
 #include "publisher/ads/game_ad_manager.h"
@@ -68,10 +69,16 @@ TEST_F(Ads, AVideoPausesTheGameAndPaysWhenItIsClosed) {
     const double paused_at = engine::game_time();
     EXPECT_TRUE(NimbraSystem::IsGamePause());
     EXPECT_EQ(music_pitch(), 0);
-    ASSERT_EQ(game.look().controls.size(), 1) << "nothing of the game can be reached beneath the ad";
-    EXPECT_EQ(game.text_of("Countdown"), "3");
+    EXPECT_EQ(game.text_of("Countdown"), "5");
 
-    game.wait(3.5);
+    // Leaving it would earn the reward, so it has no way out before its end.
+    game.driver().back();
+    game.wait(4.8);
+    EXPECT_THAT(game.look().controls, IsEmpty()) << "nothing of the game nor of the ad can be reached";
+    EXPECT_EQ(game.text_of("Countdown"), "1");
+    EXPECT_TRUE(support::shows_video_ad(game));
+    game.wait(0.3);
+    EXPECT_TRUE(game.has_control("Btn_Ad_Close"));
     EXPECT_EQ(engine::game_time(), paused_at);
     EXPECT_THAT(screen.answers, IsEmpty()) << "the end of the video is not yet the reward";
 
@@ -85,7 +92,7 @@ TEST_F(Ads, AVideoPausesTheGameAndPaysWhenItIsClosed) {
                 ElementsAre(R"(customEvent ["AD","Reword4",1])", video_event));
 }
 
-TEST_F(Ads, ClosingEarlyPaysButOnlyOnce) {
+TEST_F(Ads, ClosingPaysButOnlyOnce) {
     Screen& screen = start();
     screen.ask_for_video();
     close_ad(game);
@@ -113,6 +120,7 @@ TEST_F(Ads, AFailedShowPaysNothingAndTheNextOneWorks) {
 TEST_F(Ads, TheBackKeyClosesTheAdAndNotTheGame) {
     Screen& screen = start();
     screen.ask_for_video();
+    game.wait(platform::stand_in::video_seconds);
     game.driver().back();
     game.driver().frames(1);
     EXPECT_THAT(screen.answers, ElementsAre("Reward", "Ad_Move_Close"));

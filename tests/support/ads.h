@@ -16,7 +16,7 @@ bool shows_video_ad(const TestGame& game);
 bool shows_interstitial_ad(const TestGame& game);
 bool shows_banner_ad(const TestGame& game);
 
-/// Waits for a full-screen ad and closes it at once. The game has had its answer on return.
+/// Waits for a full-screen ad and closes it as soon as it may. The game has had its answer on return.
 void close_ad(TestGame& game);
 /// The same for a video, watched to its end first.
 void watch_ad(TestGame& game);

@@ -65,8 +65,14 @@ public:
 
     void show_video() {
         if (!open("Video_Ad")) return;
+        // As a real rewarded video, it may not be left before its end, since leaving it earns the reward.
+        _closable = false;
         build_video_ad(
-            *_full_screen, translate, [this] { close(); }, [] { report("onADCompleteCallback"); });
+            *_full_screen, translate, [this] { close(); },
+            [this] {
+                _closable = true;
+                report("onADCompleteCallback");
+            });
     }
 
 private:
@@ -77,7 +83,10 @@ private:
             return false;
         }
         _full_screen = add_overlay(name, full_screen_order);
-        engine::input().divert_back_key(_full_screen, [this] { close(); });
+        _closable = true;
+        engine::input().divert_back_key(_full_screen, [this] {
+            if (_closable) close();
+        });
         ask_game("SEND_GAME_PAUSE");
         report("onShowSuccessCallback");
         return true;
@@ -93,6 +102,7 @@ private:
 
     engine::Ref<engine::Object> _banner;
     engine::Ref<engine::Object> _full_screen;
+    bool _closable = true;
     std::optional<double> _last_interstitial;
 };
 

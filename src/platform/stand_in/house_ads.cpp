@@ -40,9 +40,10 @@ Object& add_picture(Object& canvas, const std::string& name) {
     return add_image(canvas, "Sprite/House_Ads/" + name, picture_place);
 }
 
-/// The words of the business whose keys begin with `key`, the mark of an ad, and the way out.
-void add_frame(Object& canvas, const Translate& translate, const std::string& key,
-               const std::function<void()>& close) {
+/// The words of the business whose keys begin with `key`, the mark of an ad, and the way out, which it
+/// answers.
+Object& add_frame(Object& canvas, const Translate& translate, const std::string& key,
+                  const std::function<void()>& close) {
     add_image(canvas, "Sprite/House_Ads/Paper", {0, -178});
     add_text(canvas, "Name", translate(key), {0, -140}, {264, 34}, {.size = 22, .color = indigo});
     add_text(canvas, "Line", translate(key + "_Line"), {0, -179}, {264, 40}, {.size = 12, .color = soft_ink});
@@ -51,6 +52,7 @@ void add_frame(Object& canvas, const Translate& translate, const std::string& ke
     Object& button = canvas.add_child("Btn_Ad_Close", {120, top_row}, {40, 40});
     button.add<engine::Button>(close);
     add_image(button, "Sprite/UI/Close", {});
+    return button;
 }
 
 Object& add_back_button(Object& canvas, const Translate& translate, const std::function<void()>& close) {
@@ -95,7 +97,10 @@ void build_interstitial_ad(Object& canvas, const Translate& translate, const std
 void build_video_ad(Object& canvas, const Translate& translate, const std::function<void()>& close,
                     std::function<void()> completed) {
     add_cruise(canvas);
-    add_frame(canvas, translate, "HouseAd_Cruise", close);
+    Object& corner_close = add_frame(canvas, translate, "HouseAd_Cruise", close);
+    corner_close.hide();
+    // Where the way out is going to be, the seconds until it is there.
+    auto& countdown = add_pill(canvas, "Countdown", "", corner_close.position, 40);
     Object& back = add_back_button(canvas, translate, close);
     back.hide();
 
@@ -103,7 +108,6 @@ void build_video_ad(Object& canvas, const Translate& translate, const std::funct
     Object& bar = add_image(canvas, "Sprite/UI/Bar_Back", foot_place, bar_size);
     Object& fill = add_image(bar, "Sprite/UI/Bar_Fill", {});
     fill.get<engine::Image>()->color = Color::hex(0xffcb3d);
-    auto& countdown = add_text(bar, "Countdown", "", {bar_size.x / 2 + 14, 0}, {20, 18}, {.color = soft_ink});
 
     const auto show = [&fill, &countdown](float played) {
         fill.size = {engine::mix(bar_size.y, bar_size.x, played), bar_size.y};
@@ -113,8 +117,10 @@ void build_video_ad(Object& canvas, const Translate& translate, const std::funct
     show(0);
     tween::progress(canvas, video_seconds, show)
         .real_time()
-        .on_complete([&bar, &back, completed = std::move(completed)] {
+        .on_complete([&bar, &countdown, &corner_close, &back, completed = std::move(completed)] {
             bar.hide();
+            countdown.object().parent()->hide();
+            corner_close.show();
             back.show();
             completed();
         });
