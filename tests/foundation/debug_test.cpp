@@ -32,6 +32,12 @@ TEST_F(DebugScreens, TheConsoleKeepsItsTextAcrossScenesAndMailsIt) {
     visit("Debug_Log");
     EXPECT_EQ(engine::find_all_by_type<LogMenu>().size(), 1U);
     EXPECT_EQ(game.text_of("Content/Text"), "A notice.\nAn error.\n");
+    const auto texts = engine::find_all_by_type<engine::Text>();
+    const auto shown =
+        std::ranges::find(texts, "A notice.\nAn error.\n", [](const auto& text) { return text->text(); });
+    ASSERT_NE(shown, texts.end());
+    EXPECT_FALSE((*shown)->letter(0).color);
+    EXPECT_EQ((*shown)->letter(10).color, engine::Color::hex(0xff0000)) << "an error is red";
 
     game.tap("Btn_Mail");
     EXPECT_EQ(engine::url_unescape(game.platform().opened_urls.at(0)),

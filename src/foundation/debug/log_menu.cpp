@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/scene.h"
+#include "engine/core/utf8.h"
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "foundation/data/kihon.h"
@@ -13,8 +14,13 @@ namespace foundation {
 
 using engine::log::Kind;
 
+constexpr auto error_ink = engine::Color::hex(0xff0000);
+
 void LogMenu::Btn_Clear() {
     _log.clear();
+    _shown.clear();
+    _shown_letters = 0;
+    _errors.clear();
     _changed = true;
 }
 
@@ -34,13 +40,18 @@ void LogMenu::created() {
 // The text is laid out once a frame at most, and not at all while the console is hidden.
 void LogMenu::update() {
     if (!std::exchange(_changed, false)) return;
-    _wiring.m_textUI->set_text(_log);
+    _wiring.m_textUI->set_text(_shown);
+    for (const auto& [first, count] : _errors) _wiring.m_textUI->paint(first, count, error_ink);
     _wiring.m_textUI->scroll_to_end();
 }
 
 void LogMenu::record(std::string_view text, Kind kind) {
     if (kind == Kind::warning || text.empty()) return;
+    const int letters = static_cast<int>(engine::utf8::decode(text).size());
+    if (kind != Kind::info) _errors.push_back({_shown_letters, letters});
     _log += kind == Kind::info ? fmt::format("{}\n", text) : fmt::format("<color=red>{}</color>\n", text);
+    _shown += fmt::format("{}\n", text);
+    _shown_letters += letters + 1;
     _changed = true;
 }
 

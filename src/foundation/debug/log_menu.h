@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "foundation/ui/scrolling_text.h"
@@ -28,8 +29,17 @@ private:
     void update() override;
     void record(std::string_view text, engine::log::Kind kind);
 
+    /// Letters of the shown text, from the first, in the colour of errors.
+    struct Errors {
+        int first, count;
+    };
+
     Wiring _wiring;
-    std::string _log;
+    std::string _log;  ///< What is mailed: errors are marked up red.
+    /// What is shown: the texts as they are, which may come from anywhere, and so are never read as markup.
+    std::string _shown;
+    int _shown_letters = 0;
+    std::vector<Errors> _errors;
     bool _changed = false;
 };
 

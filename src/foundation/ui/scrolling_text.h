@@ -28,6 +28,10 @@ public:
         _bar->set_active(_view->most_offset() > 0);
     }
     void scroll_to_end() { _view->jump_to(_view->most_offset()); }
+    /// Inks `count` letters from `first` on, until the next text.
+    void paint(int first, int count, engine::Color ink) {
+        for (int i = first; i < first + count; ++i) _text->letter(i).color = ink;
+    }
 
 private:
     engine::Ref<engine::Object> _bar;
