@@ -42,6 +42,25 @@ TEST_F(Cast, RisesForFifteenSecondsADepthThroughChangingWater) {
     EXPECT_THAT(trip().sakana_get, testing::IsEmpty());
 }
 
+TEST_F(Cast, TheShaftsOfLightAndTheCragsTakeTheColourOfTheDeep) {
+    saved.Hune_Lv = saved.Serect_Omori = 4;
+    start_at_sea();
+    const engine::Color shallows = support::tint_of("Haikei");
+    EXPECT_NEAR(shallows.r, 1, 1e-4);
+    EXPECT_NEAR(shallows.b, 1, 1e-4);
+    dive();
+    engine::find_by_type<Turibari>()->Collider_Set(false);
+    EXPECT_NEAR(water().b, 0.8679245, 1e-4) << "purple over amber";
+    const engine::Color shafts = support::tint_of("Haikei");
+    EXPECT_GT(shafts.r, shafts.b + 0.2F);
+    auto crags = game.look().sprites;
+    std::erase_if(crags, [](const auto& seen) { return !seen.path.starts_with("Iwa_Gloop/"); });
+    ASSERT_THAT(crags, testing::Not(testing::IsEmpty()));
+    const engine::Color crag = support::tint_of(crags.front().path);
+    EXPECT_LT(crag.b, 0.9F);
+    EXPECT_GT(crag.r, crag.b);
+}
+
 TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
     start_at_sea();
     game.driver().move({0, 600});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "engine/ui/canvas.h"
 
 namespace fishing {
 
@@ -13,6 +14,10 @@ public:
 
     void Set_yuragi(bool chk) { _yuragi = chk; }
 
+    /// The light that the water gives at a height of the world, against that of the shallows, in which the
+    /// pictures under water are drawn: white there, and the colour by which the deep differs from them.
+    engine::Color light_at(float y) const;
+
 private:
     void start() override { Umi_now_set(0); }
     void late_update() override;
@@ -21,6 +26,18 @@ private:
     engine::Ref<engine::Gradient> _gradient = object().get<engine::Gradient>();
     bool _yuragi = false;
     float _yuragi_speed = 0.1F;
+};
+
+/// Tints its object and all under it by the water's light where it is. `strength` from 0, which leaves it
+/// alone, to 1, which gives it all of the water's colour.
+class Umi_Light : public engine::LayerShaper {
+public:
+    Umi_Light(Umi_Gradation& water, float strength) : _water(water), _strength(strength) {}
+    void shape(engine::Layer& layer) const override;
+
+private:
+    engine::Ref<Umi_Gradation> _water;
+    float _strength;
 };
 
 /// Sets the sea on its object swaying.
