@@ -53,12 +53,13 @@ TEST_F(Cast, TheShaftsOfLightAndTheCragsTakeTheColourOfTheDeep) {
     EXPECT_NEAR(water().b, 0.8679245, 1e-4) << "purple over amber";
     const engine::Color shafts = support::tint_of("Haikei");
     EXPECT_GT(shafts.r, shafts.b + 0.2F);
-    auto crags = game.look().sprites;
-    std::erase_if(crags, [](const auto& seen) { return !seen.path.starts_with("Iwa_Gloop/"); });
-    ASSERT_THAT(crags, testing::Not(testing::IsEmpty()));
-    const engine::Color crag = support::tint_of(crags.front().path);
-    EXPECT_LT(crag.b, 0.9F);
-    EXPECT_GT(crag.r, crag.b);
+    auto veils = game.look().sprites;
+    std::erase_if(veils, [](const auto& seen) { return !seen.content.ends_with("_Veil"); });
+    ASSERT_THAT(veils, testing::Not(testing::IsEmpty()));
+    const auto lowest = std::ranges::max_element(veils, {}, [](const auto& seen) { return seen.centre.y; });
+    const engine::Color veil = support::tint_of(lowest->path);
+    EXPECT_GT(veil.a, 0.2F) << "the rock is veiled in the amber of the water";
+    EXPECT_GT(veil.r, veil.b);
 }
 
 TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
