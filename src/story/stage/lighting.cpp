@@ -21,7 +21,7 @@ Light light_of(Hour hour) {
         Light{engine::white, engine::white},
         Light{{0.95F, 0.84F, 0.80F}, {1, 0.93F, 0.86F}},
         Light{{0.60F, 0.64F, 0.84F}, {0.96F, 0.88F, 0.80F}},
-        Light{{0.88F, 0.91F, 0.98F}, {0.88F, 0.91F, 0.98F}},
+        Light{{0.85F, 0.89F, 0.97F}, {0.85F, 0.89F, 0.97F}},
     };
     return lights.at(static_cast<size_t>(hour));
 }
