@@ -42,6 +42,26 @@ TEST_F(Cast, RisesForFifteenSecondsADepthThroughChangingWater) {
     EXPECT_THAT(trip().sakana_get, testing::IsEmpty());
 }
 
+TEST_F(Cast, TheShaftsOfLightAndTheCragsTakeTheColourOfTheDeep) {
+    saved.Hune_Lv = saved.Serect_Omori = 4;
+    start_at_sea();
+    const engine::Color shallows = support::tint_of("Haikei");
+    EXPECT_NEAR(shallows.r, 1, 1e-4);
+    EXPECT_NEAR(shallows.b, 1, 1e-4);
+    dive();
+    engine::find_by_type<Turibari>()->Collider_Set(false);
+    EXPECT_NEAR(water().b, 0.8679245, 1e-4) << "purple over amber";
+    const engine::Color shafts = support::tint_of("Haikei");
+    EXPECT_GT(shafts.r, shafts.b + 0.2F);
+    auto veils = game.look().sprites;
+    std::erase_if(veils, [](const auto& seen) { return !seen.content.ends_with("_Veil"); });
+    ASSERT_THAT(veils, testing::Not(testing::IsEmpty()));
+    const auto lowest = std::ranges::max_element(veils, {}, [](const auto& seen) { return seen.centre.y; });
+    const engine::Color veil = support::tint_of(lowest->path);
+    EXPECT_GT(veil.a, 0.2F) << "the rock is veiled in the amber of the water";
+    EXPECT_GT(veil.r, veil.b);
+}
+
 TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
     start_at_sea();
     game.driver().move({0, 600});

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/draw/animator.h"
+#include "engine/draw/page.h"
 #include "engine/draw/text_layout.h"
 #include "engine/services/files.h"
 #include "foundation/audio/audio_manager.h"
@@ -36,6 +37,60 @@ protected:
 
     support::TestGame game;
 };
+
+/// What a sushi looks like in a customer's bubble, 40 units wide: the mean colour of each cell of a coarse
+/// grid over its topping, on the bubble's paper.
+std::vector<std::array<float, 3>> bubble_sized(int id) {
+    constexpr int columns = 16, rows = 6;
+    constexpr float topping_share = 0.55F;  // of the height, from the top; the rest is rice
+    const auto sushi = engine::sprite(fmt::format("Sprite/Sushi/Sushi_{}", id));
+    const engine::Bitmap pixels = engine::read_page(sushi->picture)->unpack(sushi->pixels);
+    std::vector<std::array<float, 3>> cells(columns * rows);
+    std::vector<int> counts(cells.size());
+    const int topping_rows = static_cast<int>(static_cast<float>(pixels.height) * topping_share);
+    for (int y = 0; y < topping_rows; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            const uint32_t pixel = pixels.pixels[y * pixels.width + x];
+            const float alpha = static_cast<float>(pixel >> 24) / 255;
+            const size_t cell = (y * rows / topping_rows) * columns + x * columns / pixels.width;
+            for (int channel = 0; channel < 3; ++channel) {
+                const float value = static_cast<float>(pixel >> (16 - 8 * channel) & 255);
+                constexpr float paper = 250;
+                cells[cell][channel] += value * alpha + paper * (1 - alpha);
+            }
+            ++counts[cell];
+        }
+    }
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        for (float& channel : cells[cell]) channel /= static_cast<float>(std::max(1, counts[cell]));
+    }
+    return cells;
+}
+
+float difference(const std::vector<std::array<float, 3>>& one,
+                 const std::vector<std::array<float, 3>>& other) {
+    float sum = 0;
+    for (size_t cell = 0; cell < one.size(); ++cell) {
+        float square = 0;
+        for (int channel = 0; channel < 3; ++channel)
+            square += std::pow(one[cell][channel] - other[cell][channel], 2.0F);
+        sum += std::sqrt(square);
+    }
+    return sum / static_cast<float>(one.size());
+}
+
+TEST_F(Resources, EverySushiIsToldFromEveryOtherAtTheSizeOfABubble) {
+    constexpr float least_difference = 40;  // in 8-bit levels, the mean over the topping
+    std::vector<std::vector<std::array<float, 3>>> looks;
+    for (const int id : Game_Data::Sushi_List) looks.push_back(bubble_sized(id));
+    for (size_t one = 0; one < looks.size(); ++one) {
+        for (size_t other = one + 1; other < looks.size(); ++other) {
+            EXPECT_GE(difference(looks[one], looks[other]), least_difference)
+                << "Sushi_" << Game_Data::Sushi_List.at(one) << " and Sushi_"
+                << Game_Data::Sushi_List.at(other);
+        }
+    }
+}
 
 TEST_F(Resources, HoldAllThatTheBalanceTablesImply) {
     for (const int id : Game_Data::Sushi_List) {

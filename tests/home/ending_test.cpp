@@ -43,6 +43,22 @@ TEST_F(Ending, APressSpeedsTheRollAndOnlyANewOneAfterItsEndLeaves) {
     EXPECT_FALSE(support::shows_interstitial_ad(game));
 }
 
+TEST_F(Ending, TheFinaleStandsInTheLanternsLightAtNight) {
+    game.start(support::complete_record(), "S_Ending");
+    const engine::Vec2 middle = game.control("Btn_Enter").centre;
+    game.driver().down(middle);
+    game.wait(12);
+    EXPECT_EQ(support::tint_of("Credits_Cast/Player"), engine::white) << "a portrait on a medallion";
+    for (const auto& [figure, warm] : {std::pair{"Stall/Lit/Player", true},
+                                       {"Stall/Lit/Neko", true},
+                                       {"Stall/Lit/Stall_Front", true},
+                                       {"Stall/Yoppa", false}}) {
+        const engine::Color light = support::tint_of(figure);
+        EXPECT_LT(light.b, 0.9F) << figure;
+        EXPECT_EQ(light.r > light.b, warm) << figure << " is under the lanterns";
+    }
+}
+
 TEST_F(Ending, AReplayEndsWithAnAd) {
     game.start(support::complete_record(), "S_Ending");
     Game_Data::state().AD_Inter = true;

@@ -116,6 +116,41 @@ protected:
     support::TestGame game;
 };
 
+float brightness(engine::Color color) {
+    return color.r + color.g + color.b;
+}
+
+using support::tint_of;
+
+TEST_F(Story, FiguresAndTheSetStandInTheLightOfTheBackdropAndBubblesDoNot) {
+    begin_story(2);  // at night, with Shiori up on the steps, far from the stall's lanterns
+    robot::read_story_until(game, "S2_0");
+    EXPECT_EQ(tint_of("Quay_Night"), engine::white);
+    EXPECT_EQ(tint_of("Player/Hukidashi"), engine::white);
+    const engine::Color at_the_counter = tint_of("Player");
+    const engine::Color on_the_steps = tint_of("Onnna");
+    EXPECT_EQ(tint_of("Stall_Front"), at_the_counter);
+    EXPECT_LT(brightness(at_the_counter), 2.9F);
+    EXPECT_LT(brightness(on_the_steps), brightness(at_the_counter) - 0.5F);
+    EXPECT_GT(at_the_counter.r, at_the_counter.b) << "the lanterns are warm";
+    EXPECT_GT(on_the_steps.b, on_the_steps.r) << "the moon is cold";
+
+    begin_story(10);
+    robot::read_story_until(game, "S10_1");
+    for (const char* lit : {"Player", "Neko", "Taisyou", "Stall_Front"})
+        EXPECT_EQ(tint_of(lit), engine::white) << lit;
+}
+
+TEST_F(Story, AMemoryLightsTheFiguresInItsOwnHour) {
+    begin_story(1);  // at dusk, remembering a summer's day
+    robot::read_story_until(game, "S1_11");
+    const engine::Color dusk = tint_of("Neko");
+    EXPECT_LT(dusk.b, 0.9F);
+    robot::read_story_until(game, "S1_15");
+    EXPECT_EQ(tint_of("Neko"), engine::white);
+    EXPECT_EQ(tint_of("Taisyou"), engine::white);
+}
+
 TEST_F(Story, ReplayedFromTheListEndsWithOneInterstitial) {
     Game_Data::state().AD_Inter = true;
     begin_story(11);

@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/draw/layers.h"
 #include "publisher/core/x_player_prefs.h"
 
 namespace support {
@@ -26,6 +27,14 @@ std::optional<platform::Seen> front_most(const std::vector<platform::Seen>& thin
 
 bool path_ends_with(std::string_view path, std::string_view name) {
     return path == name || (path.ends_with(name) && path[path.size() - name.size() - 1] == '/');
+}
+
+engine::Color tint_of(std::string_view path_end) {
+    for (const engine::Layer& layer : engine::layers()) {
+        if (path_ends_with(layer.object->path(), path_end)) return layer.view.tint;
+    }
+    ADD_FAILURE() << path_end << " is not drawn";
+    return {};
 }
 
 void TestGame::launch() {

@@ -91,4 +91,7 @@ private:
 /// Whether `name` is the whole of a path, or its end after a "/".
 bool path_ends_with(std::string_view path, std::string_view name);
 
+/// The tint that the first drawn object whose path ends so is drawn with: the light it stands in.
+engine::Color tint_of(std::string_view path_end);
+
 }  // namespace support

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Bakes a score (.abc) or a synthesis recipe (.sox) into Ogg Vorbis. docs/sound.md has the formats.
-# A source in a folder named BGM becomes a stereo loop; any other plays once, in mono.
+# A source in a folder named BGM becomes a stereo loop; any other plays once, in mono unless it is as long as music.
 set -euo pipefail
 export LC_ALL=C
 unset SOX_OPTS
@@ -133,16 +133,21 @@ shape_loop() {
     sox -m -v 1 "$work/padded.wav" -v 1 "$work/tail.wav" "$work/shaped.wav" trim 0 "${length}s"
 }
 
+# Music that plays once keeps its two channels.
 shape_one_shot() {
-    sox "$work/raw.wav" "$work/shaped.wav" remix - highpass 35 gain -n -1 \
+    local channels=(remix -)
+    if is_music "$work/raw.wav"; then channels=(); fi
+    sox "$work/raw.wav" "$work/shaped.wav" "${channels[@]}" highpass 35 gain -n -1 \
         silence 1 1s -50d reverse silence 1 1s -52d fade h 0.01 reverse
 }
+
+is_music() { $looped || (($(soxi -s "$1") > longest_effect * rate)); }
 
 # The gain that brings the sound to its level, or as near as its peak allows.
 levelling_gain() {
     local level loudness peak
     level=$(awk '/^(% *)?level / { sub(/^.*level +/, ""); print $1; exit }' "$source")
-    if $looped || (($(soxi -s "$work/shaped.wav") > longest_effect * rate)); then
+    if is_music "$work/shaped.wav"; then
         loudness=$(statistic "$work/shaped.wav" 'RMS lev dB')
         level=${level:-$music_level}
     else

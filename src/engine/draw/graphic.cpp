@@ -121,11 +121,16 @@ void Gradient::draw(Painter& painter, const View& view) const {
     for (int y = static_cast<int>(std::lround(seen.min.y)); y < last; y += band) {
         const Rect strip{{seen.min.x, static_cast<float>(y)},
                          {seen.max.x, static_cast<float>(std::min(y + band, last))}};
-        const float height = std::clamp((whole.max.y - strip.centre().y) / whole.size().y, 0.0F, 1.0F);
-        // A smooth curve through (0, 0), (boundary, 1/2) and (1, 1).
-        const float up = height * (1 - boundary);
-        painter.fill({strip}, mix(bottom, top, up / (up + (1 - height) * boundary)) * color * view.tint);
+        const float height = (whole.max.y - strip.centre().y) / whole.size().y;
+        painter.fill({strip}, at(height) * color * view.tint);
     }
+}
+
+Color Gradient::blend(Color top, Color bottom, float boundary, float height) {
+    height = std::clamp(height, 0.0F, 1.0F);
+    // A smooth curve through (0, 0), (boundary, 1/2) and (1, 1).
+    const float up = height * (1 - boundary);
+    return mix(bottom, top, up / (up + (1 - height) * boundary));
 }
 
 void Line::draw(Painter& painter, const View& view) const {

@@ -78,6 +78,9 @@ public:
     Color bottom;
     float boundary = 0.5;  ///< The height, from 0 to 1, at which the two are mixed evenly.
 
+    /// The colour at a height, from 0 at the bottom to 1 at the top.
+    Color at(float height) const { return blend(top, bottom, boundary, height); }
+    static Color blend(Color top, Color bottom, float boundary, float height);
     void draw(Painter& painter, const View& view) const override;
 };
 

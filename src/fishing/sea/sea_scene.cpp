@@ -42,21 +42,37 @@ void sway(Object& object, Vec2 by, float seconds) {
         .loops(engine::forever, engine::Loop::yoyo);
 }
 
+/// How much of the water's colour what grows on the crags and the light's shafts take, as they pass from
+/// depth to depth. The rock itself is veiled in the water's colour.
+constexpr float crag_in_water = 0.25F;
+constexpr float shafts_in_water = 0.85F;
+
 /// A crag that juts in from the screen's left or right edge.
-void add_crag(Object& parent, int number, bool right, float y) {
+Object& add_crag(Object& parent, int number, bool right, float y) {
     const float edge = engine::world_size.x / 2;
-    kit::sprite(parent, fmt::format("Sprite/Umi/Iwa_{}", number % rock_pictures), {right ? edge : -edge, y})
-        .flip_x = right;
+    auto& crag = kit::sprite(parent, fmt::format("Sprite/Umi/Iwa_{}", number % rock_pictures),
+                             {right ? edge : -edge, y});
+    crag.flip_x = right;
+    return crag.object();
 }
 
-Iwa_Gloop& build_rocks(Object& root) {
+/// A crag under water, which takes the water's colour.
+void add_deep_crag(Object& parent, int number, bool right, float y, Umi_Gradation& water) {
+    Object& crag = add_crag(parent, number, right, y);
+    crag.add<Umi_Light>(water, crag_in_water);
+    auto& veil = kit::sprite(crag, fmt::format("Sprite/Umi/Iwa_{}_Veil", number % rock_pictures));
+    veil.flip_x = right;
+    veil.object().add<Umi_Veil>(water);
+}
+
+Iwa_Gloop& build_rocks(Object& root, Umi_Gradation& water) {
     Object& group = root.add_child("Iwa_Gloop");
     Iwa_Gloop::Wiring wiring;
     for (int number = 0; number < rock_pictures; ++number) {
         Object& rock = group.add_child("Iwa");
         const bool right = number % 2 == 1;
-        add_crag(rock, number, right, 4.6F);
-        add_crag(rock, number + 3, !right, -4.6F);
+        add_deep_crag(rock, number, right, 4.6F, water);
+        add_deep_crag(rock, number + 3, !right, -4.6F, water);
         wiring.iwa_obj.emplace_back(rock);
     }
     return group.add<Iwa_Gloop>(std::move(wiring));
@@ -115,8 +131,9 @@ Water build_water(Object& root) {
     sea.add<engine::Gradient>();
     auto& gradation = sea.add<Umi_Gradation>();
     sea.add<Umi_Panel>();
-    return {gradation, kit::sprite(root, "Sprite/Umi/Haikei"), build_rocks(root),
-            build_passing_bubbles(root)};
+    auto& shafts = kit::sprite(root, "Sprite/Umi/Haikei");
+    shafts.object().add<Umi_Light>(gradation, shafts_in_water);
+    return {gradation, shafts, build_rocks(root, gradation), build_passing_bubbles(root)};
 }
 
 Surface build_surface(Object& root, int boat_level) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/draw/layers.h"
 #include "engine/time/clock.h"
 
 namespace fishing {
@@ -28,6 +29,10 @@ bool has_water(int nam) {
     return nam >= 0 && nam < std::ssize(waters);
 }
 
+float brightness(engine::Color color) {
+    return 0.3F * color.r + 0.59F * color.g + 0.11F * color.b;
+}
+
 }  // namespace
 
 void Umi_Gradation::Umi_now_set(int nam) {
@@ -50,6 +55,44 @@ engine::Routine Umi_Gradation::blend(int nam, int steps, float wait) {
         _gradient->bottom = engine::mix(from.bottom, waters[nam].bottom, share);
         co_await engine::seconds(wait);
     }
+}
+
+Umi_Gradation::Depth Umi_Gradation::depth_at(float y) const {
+    const engine::Object& sea = object();
+    const float height = (y - sea.world_position().y) / sea.size.y + 0.5F;
+    return {_gradient->at(height),
+            engine::Gradient::blend(waters[0].top, waters[0].bottom, _gradient->boundary, height)};
+}
+
+engine::Color Umi_Gradation::light_at(float y) const {
+    const auto [water, drawn_in] = depth_at(y);
+    // The hue by which the water differs, at full strength in its strongest channel, dimmed as the water is.
+    const engine::Color hue{water.r / drawn_in.r, water.g / drawn_in.g, water.b / drawn_in.b};
+    const float strongest = std::max({hue.r, hue.g, hue.b});
+    const float dimming = std::min(1.0F, brightness(water) / brightness(drawn_in));
+    const float scale = dimming / strongest;
+    return {hue.r * scale, hue.g * scale, hue.b * scale, 1};
+}
+
+engine::Color Umi_Gradation::veil_at(float y) const {
+    constexpr float thickest = 0.55F;
+    constexpr float per_difference = 1.5F;
+    constexpr float shade = 0.8F;  // so that what is veiled still stands out against the water
+    const auto [water, drawn_in] = depth_at(y);
+    const float difference =
+        (std::abs(water.r - drawn_in.r) + std::abs(water.g - drawn_in.g) + std::abs(water.b - drawn_in.b)) /
+        3;
+    return {water.r * shade, water.g * shade, water.b * shade,
+            std::min(thickest, difference * per_difference)};
+}
+
+void Umi_Veil::shape(engine::Layer& layer) const {
+    layer.view.tint = layer.view.tint * _water->veil_at(object().world_position().y);
+}
+
+void Umi_Light::shape(engine::Layer& layer) const {
+    layer.view.tint = layer.view.tint *
+                      engine::mix(engine::white, _water->light_at(object().world_position().y), _strength);
 }
 
 void Umi_Gradation::late_update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/graphic.h"
+#include "engine/ui/canvas.h"
 
 namespace fishing {
 
@@ -13,7 +14,18 @@ public:
 
     void Set_yuragi(bool chk) { _yuragi = chk; }
 
+    /// The light that the water gives at a height of the world, against that of the shallows, in which the
+    /// pictures under water are drawn: white there, and the colour by which the deep differs from them.
+    engine::Color light_at(float y) const;
+    /// The water's colour at a height, with as much opacity as the water there differs from the shallows.
+    engine::Color veil_at(float y) const;
+
 private:
+    struct Depth {
+        engine::Color water, drawn_in;
+    };
+    Depth depth_at(float y) const;
+
     void start() override { Umi_now_set(0); }
     void late_update() override;
     engine::Routine blend(int nam, int steps, float wait);
@@ -21,6 +33,28 @@ private:
     engine::Ref<engine::Gradient> _gradient = object().get<engine::Gradient>();
     bool _yuragi = false;
     float _yuragi_speed = 0.1F;
+};
+
+/// Tints its object and all under it by the water's light where it is. `strength` from 0, which leaves it
+/// alone, to 1, which gives it all of the water's colour.
+class Umi_Light : public engine::LayerShaper {
+public:
+    Umi_Light(Umi_Gradation& water, float strength) : _water(water), _strength(strength) {}
+    void shape(engine::Layer& layer) const override;
+
+private:
+    engine::Ref<Umi_Gradation> _water;
+    float _strength;
+};
+
+/// Lays the water's colour over its object where it is, as far as the water there differs from the shallows.
+class Umi_Veil : public engine::LayerShaper {
+public:
+    explicit Umi_Veil(Umi_Gradation& water) : _water(water) {}
+    void shape(engine::Layer& layer) const override;
+
+private:
+    engine::Ref<Umi_Gradation> _water;
 };
 
 /// Sets the sea on its object swaying.

@@ -23,6 +23,10 @@ using engine::Vec2;
 namespace tween = engine::tween;
 
 constexpr Color moonlight = Color::hex(0xc9d6f5);
+/// The finale stands on the quay at night: what is under the stall's lanterns is warm, and what is beyond
+/// them is in the moon's light.
+constexpr Color under_lanterns{0.96F, 0.88F, 0.80F};
+constexpr Color beside_lanterns{0.86F, 0.84F, 0.88F};
 
 /// Where each section's heading is, below the roll's origin. The finale is in the middle when the roll stops.
 namespace depth {
@@ -50,10 +54,15 @@ Object& add_section(Object& roll, const std::string& key, float depth) {
     return section;
 }
 
-void add_actor(Object& parent, const std::string& puppet, int pose, Vec2 feet, float scale) {
+Object& add_actor(Object& parent, const std::string& puppet, int pose, Vec2 feet, float scale) {
     Object& actor = parent.add_child(puppet, feet);
     actor.scale = {scale, scale};
     actor.add<engine::Animator>("Animator/Actor/" + puppet).set_integer("Ugoki", pose);
+    return actor;
+}
+
+void light(Object& object, Color light) {
+    object.add<engine::Group>().tint = light;
 }
 
 void sway(Object& object, float rise, float seconds) {
@@ -164,13 +173,19 @@ void build_finale(Object& finale) {
     kit::image(finale, "Sprite/Credits/Quay", {0, -116});
     Object& stall = finale.add_child("Stall", {0, -128});
     stall.scale = {1.35F, 1.35F};
-    kit::sprite(stall, "Sprite/Stage/Stall_Back");
-    add_actor(stall, "Player", 3, {0, 26}, 1);
-    kit::sprite(stall, "Sprite/Stage/Stall_Front");
-    add_actor(stall, "Yoppa", 0, {-78, -8}, 1);
-    add_actor(stall, "Onnna", 14, {-40, -20}, 1);
-    add_actor(stall, "Taisyou", 2, {52, -16}, 1);
-    add_actor(stall, "Neko", 4, {4, -30}, 1);
+    // The lanterns' light on the paving, without its sparkle on the water, which is not below this quay.
+    Object& glow = stall.add_child("Glow", {0, 30}, {240, 212});
+    glow.add<engine::Clip>();
+    kit::sprite(glow, "Sprite/Stage/Stall_Light", {0, -30});
+    Object& lit = stall.add_child("Lit");
+    light(lit, under_lanterns);
+    kit::sprite(lit, "Sprite/Stage/Stall_Back");
+    add_actor(lit, "Player", 3, {0, 26}, 1);
+    kit::sprite(lit, "Sprite/Stage/Stall_Front");
+    light(add_actor(stall, "Yoppa", 0, {-78, -8}, 1), beside_lanterns);
+    add_actor(lit, "Onnna", 14, {-40, -20}, 1);
+    light(add_actor(stall, "Taisyou", 2, {52, -16}, 1), beside_lanterns);
+    add_actor(lit, "Neko", 4, {4, -30}, 1);
     kit::label(finale, "Credits_You", {0, 180}, {260, 20}, kit::light(13));
     kit::label(finale, "Credits_Thanks", {0, 142}, {250, 40}, kit::outlined(26, kit::gold));
     auto& hint = kit::label(finale, "Credits_Tap", {0, -226}, {250, 18}, kit::outlined(12));

@@ -48,7 +48,7 @@ void build_story_0(Object& root) {
     const Quay quay = quay_with_stall(root, Hour::dusk);
     tell<Tark_Story_0>(root, {quay.add_player(), shifted(quay.add_cat(), {0.22, 0}),
                               shifted(quay.add_drunk(), {right_stool.x, 0}), quay.add_stall_voice(),
-                              quay.add_front_prop("Sushi_Cutin", {0, -2.2})});
+                              quay.add_cut_in("Sushi_Cutin", {0, -2.2})});
 }
 
 void build_story_1(Object& root) {

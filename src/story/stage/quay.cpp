@@ -48,33 +48,47 @@ engine::SpriteRenderer& add_bubble(Object& speaker, Vec2 place) {
     return bubble;
 }
 
-S_Tark::Wiring dress(Object& body, const Figure& figure) {
+Object& lit(Object& thing, Lighting& lighting) {
+    thing.add<Lit>(lighting);
+    return thing;
+}
+
+/// The figure stands in the stage's light. Its bubble is not a thing on the stage, so the light does not fall
+/// on it.
+S_Tark::Wiring dress(Object& body, const Figure& figure, Lighting& lighting) {
     body.add<Depth_Order>();
+    auto& light = body.add<Lit>(lighting);
+    auto& bubble = add_bubble(body, figure.bubble);
+    bubble.object().add<Unlit>(light);
     return {
-        .sprite = add_bubble(body, figure.bubble),
+        .sprite = bubble,
         .animator = body.add<engine::Animator>("Animator/Actor/" + figure.name),
         .bubble_in_pose = figure.bubble_in_pose,
     };
 }
 
 template <class Puppet>
-Puppet& add_puppet(Object& stage, Vec2 place, const Figure& figure) {
+Puppet& add_puppet(Object& stage, Vec2 place, const Figure& figure, Lighting& lighting) {
     Object& body = stage.add_child(figure.name, place);
-    return body.add<Puppet>(dress(body, figure));
+    return body.add<Puppet>(dress(body, figure, lighting));
 }
 
 }  // namespace
 
-Quay::Quay(Object& root, Hour hour) : _stage(root.add_child("Stage")), _hour(hour) {
+Quay::Quay(Object& root, Hour hour)
+    : _stage(root.add_child("Stage")), _hour(hour), _lighting(_stage.add<Lighting>(hour)) {
     add_scenery(_stage, hour, stage_order::backdrop);
 }
 
 Object& Quay::add_stall() const {
     Object& stall = _stage.add_child("Yatai");
     if (_hour == Hour::dusk || _hour == Hour::night) piece(stall, "Stall_Light", stage_order::lantern_light);
-    piece(stall, "Stall_Back", stage_order::stall_inside);
-    piece(stall, "Stall_Front", stage_order::standing_at(counter_foot));
-    piece(stall, "Stools", stage_order::standing_at(stools_foot));
+    _lighting.add_lanterns(stall);
+    for (const auto& [picture, order] : {std::pair{"Stall_Back", stage_order::stall_inside},
+                                         {"Stall_Front", stage_order::standing_at(counter_foot)},
+                                         {"Stools", stage_order::standing_at(stools_foot)}}) {
+        lit(piece(stall, picture, order).object(), _lighting);
+    }
     return stall;
 }
 
@@ -82,6 +96,7 @@ Object& Quay::add_flashback(Hour hour) const {
     Object& flashback = _stage.add_child("Flashback");
     add_scenery(flashback, hour, stage_order::flashback_backdrop);
     add_sepia(flashback, hour);
+    _lighting.add_memory(flashback, hour);
     return flashback;
 }
 
@@ -107,47 +122,51 @@ engine::Particles& Quay::add_snow() const {
 }
 
 Object& Quay::add_standing_prop(const std::string& picture, Vec2 place) const {
-    return piece(_stage, picture, stage_order::standing_at(place.y), place).object();
+    return lit(piece(_stage, picture, stage_order::standing_at(place.y), place).object(), _lighting);
 }
 
 Object& Quay::add_front_prop(const std::string& picture, Vec2 place) const {
+    return lit(piece(_stage, picture, stage_order::front_prop, place).object(), _lighting);
+}
+
+Object& Quay::add_cut_in(const std::string& picture, Vec2 place) const {
     return piece(_stage, picture, stage_order::front_prop, place).object();
 }
 
 S_Tark_Player& Quay::add_player(Vec2 place) const {
-    return add_puppet<S_Tark_Player>(_stage, place, {"Player", {0, 2.05}, {{12, {0.1, 1.6}}}});
+    return add_puppet<S_Tark_Player>(_stage, place, {"Player", {0, 2.05}, {{12, {0.1, 1.6}}}}, _lighting);
 }
 
 S_Tark_Neko& Quay::add_cat(Vec2 place) const {
-    return add_puppet<S_Tark_Neko>(_stage, place,
-                                   {"Neko", {0, 1.45}, {{9, {0, 1.75}}, {10, {0, 1.75}}, {14, {0, 0.95}}}});
+    return add_puppet<S_Tark_Neko>(
+        _stage, place, {"Neko", {0, 1.45}, {{9, {0, 1.75}}, {10, {0, 1.75}}, {14, {0, 0.95}}}}, _lighting);
 }
 
 S_Tark_Yoppa& Quay::add_drunk() const {
-    return add_puppet<S_Tark_Yoppa>(_stage, {}, {"Yoppa", {0, 2.05}});
+    return add_puppet<S_Tark_Yoppa>(_stage, {}, {"Yoppa", {0, 2.05}}, _lighting);
 }
 
 S_Tark_Taisyou& Quay::add_master(Vec2 place) const {
-    return add_puppet<S_Tark_Taisyou>(_stage, place, {"Taisyou", {0, 2.15}, {{10, {-0.1, 1.8}}}});
+    return add_puppet<S_Tark_Taisyou>(_stage, place, {"Taisyou", {0, 2.15}, {{10, {-0.1, 1.8}}}}, _lighting);
 }
 
 S_Tark_Onnna& Quay::add_woman() const {
-    return add_puppet<S_Tark_Onnna>(_stage, {}, {"Onnna", {0, 2.05}});
+    return add_puppet<S_Tark_Onnna>(_stage, {}, {"Onnna", {0, 2.05}}, _lighting);
 }
 
 S_Tark_OnnnaHuyu& Quay::add_winter_woman() const {
-    return add_puppet<S_Tark_OnnnaHuyu>(_stage, {}, {"OnnnaHuyu", {0, 2.05}});
+    return add_puppet<S_Tark_OnnnaHuyu>(_stage, {}, {"OnnnaHuyu", {0, 2.05}}, _lighting);
 }
 
 S_Tark_Koneko& Quay::add_kitten() const {
-    return add_puppet<S_Tark_Koneko>(_stage, {}, {"Koneko", {0, 0.7}});
+    return add_puppet<S_Tark_Koneko>(_stage, {}, {"Koneko", {0, 0.7}}, _lighting);
 }
 
 S_Neko_Danbo& Quay::add_box_cat(Vec2 place) const {
     Object& box = _stage.add_child("Danbo", place);
     auto& umbrella =
         kit::sprite(box, "Sprite/Actor/Danbo/Kasa", umbrella_place - place, stage_order::front_prop);
-    return box.add<S_Neko_Danbo>(dress(box, {"Danbo", {0.15, 1.1}}), umbrella.object());
+    return box.add<S_Neko_Danbo>(dress(box, {"Danbo", {0.15, 1.1}}, _lighting), umbrella.object());
 }
 
 Yatai_Hukidashi& Quay::add_stall_voice() const {

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/draw/particles.h"
+#include "story/stage/lighting.h"
 #include "story/stage/s_tark.h"
 
 namespace story {
 
-enum class Hour { day, dusk, night, winter };
-
-/// Builds the set that every story plays on, and puts puppets and props on it. Places are world units.
+/// Builds the set that every story plays on, and puts puppets and props on it. Places are world units. The
+/// backdrop is drawn in its hour's light, and whatever is put on it takes that light.
 class Quay {
 public:
     Quay(engine::Object& root, Hour hour);
@@ -27,6 +27,8 @@ public:
     /// A prop that stands on the ground among the puppets, and one that is in front of them all.
     engine::Object& add_standing_prop(const std::string& picture, engine::Vec2 place) const;
     engine::Object& add_front_prop(const std::string& picture, engine::Vec2 place = {}) const;
+    /// A picture laid over the stage as a panel is laid over a comic's: out of the stage's light.
+    engine::Object& add_cut_in(const std::string& picture, engine::Vec2 place) const;
 
     // A puppet needs a place only when its script does not give it one.
     S_Tark_Player& add_player(engine::Vec2 place = {}) const;
@@ -42,6 +44,7 @@ public:
 private:
     engine::Object& _stage;
     Hour _hour;
+    Lighting& _lighting;
 };
 
 /// Moves every place that a script gives to a puppet, so that it does not hide the face of a close neighbour.
