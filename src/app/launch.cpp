@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.h"
 #include "engine/services/files.h"
 #include "platform/shared/system.h"
 
@@ -25,9 +26,10 @@ Settings read_settings(const fs::path& file) {
     for (const auto& [key, value] : parsed.items()) {
         if (!value.is_string()) refuse(file, key + " is not a text");
         const std::string& setting = settings[key] = value;
-        const bool web_address = setting.starts_with("http://") || setting.starts_with("https://");
-        if (key.ends_with("_server") && !setting.empty() && !web_address) {
-            refuse(file, key + " is not an http or https address");
+        // Whoever is on the way to a server could read and change what it says over anything else.
+        if (key.ends_with("_server") && !setting.empty() &&
+            !engine::utf8::ascii_lower(setting).starts_with("https://")) {
+            refuse(file, key + " is not an https address");
         }
     }
     return settings;

@@ -9,7 +9,9 @@ game=$build/bin/tideside
 
 refuses --frobnicate "$game" --frobnicate
 refuses "no such file" "$game" --config missing.json
-for bad in '{' '[]' '{"ad_server": 1}' '{"ad_server": "ftp://x"}' '{"ad_sever": ""}'; do
+for bad in '{' '[]' '{"ad_server": 1}' '{"ad_server": "ftp://x"}' '{"ad_sever": ""}' \
+    '{"ad_server": "http://ads.example.org/"}' '{"developer_server": "HTTP://127.0.0.1:8080/"}' \
+    '{"anti_addiction_server": "http://fcm.example.org/"}'; do
     echo "$bad" >bad.json
     refuses "bad settings file bad.json" "$game" --config bad.json
 done

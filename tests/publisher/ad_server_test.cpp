@@ -134,6 +134,25 @@ TEST_F(AdServer, EveryKindOfReplyGetsExactlyOneAnswer) {
     EXPECT_THAT(take_answers(), ElementsAre(StartsWith(error)));
 }
 
+TEST_F(AdServer, IsReachedOnlyOverHttpsWithACertificateThatIsTrusted) {
+    using Kind = support::LoopbackServer::Kind;
+    const auto answer = [](const engine::HttpRequest&) { return HttpResponse{.body = "{}"}; };
+    support::LoopbackServer impostor(answer, Kind::impostor);
+    support::LoopbackServer plain(answer, Kind::plain);
+    start();
+    for (const auto& [address, reply] : std::vector<std::pair<std::string, std::string>>{
+             {server.address(), "rate 0"},
+             {impostor.address(), "failed: Request Finished with Error! SSL peer certificate"},
+             {plain.address(), "failed: Request Finished with Error! only https addresses are reached"},
+         }) {
+        LomexAdAdc::HTTPReqJson(
+            engine::scene(), address + "ads/", [this](const std::string&) { answers.emplace_back("rate 0"); },
+            note_failure());
+        EXPECT_THAT(take_answers(), ElementsAre(StartsWith(reply))) << address;
+    }
+    EXPECT_THAT(plain.requests(), IsEmpty());
+}
+
 TEST_F(AdServer, FramesGoOnWhileTheServerIsSlow) {
     start();
     server.hold();

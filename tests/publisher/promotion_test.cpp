@@ -1,6 +1,11 @@
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/scene.h"
 #include "engine/services/java.h"
 #include "publisher/core/nb_core_utils.h"
 #include "publisher/core/x_player_prefs.h"
@@ -104,11 +109,35 @@ protected:
         return controls;
     }
 
+    /// Serves a picture of one colour at this address of the picture server.
+    std::string add_picture(const std::string& name, int width, int height) {
+        const engine::Bitmap bitmap{width, height, std::vector<uint32_t>(size_t(width) * height, 0xFF3070A0)};
+        const std::string png = game.platform().encode_picture(bitmap, engine::PictureFormat::png);
+        const std::scoped_lock lock(_mutex);
+        _more_pictures[name] = png;
+        return pictures.address() + name;
+    }
+    std::vector<engine::Ref<engine::Object>> shown_items() const {
+        std::vector<engine::Ref<engine::Object>> shown;
+        for (const auto& item : engine::find_by_name("ItemContents")->children())
+            if (item->active_self()) shown.emplace_back(*item);
+        return shown;
+    }
+
     support::TestGame game;
     std::string picture;
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::string> _more_pictures;
+
+protected:
     support::LoopbackServer pictures{[this](const engine::HttpRequest& request) {
-        return request.url.ends_with("/good.png") ? HttpResponse{.body = picture}
-                                                  : HttpResponse{.status = 404};
+        if (request.url.ends_with("/good.png")) return HttpResponse{.body = picture};
+        const std::scoped_lock lock(_mutex);
+        const auto found = _more_pictures.find(request.url.substr(request.url.rfind('/') + 1));
+        return found != _more_pictures.end() ? HttpResponse{.body = found->second}
+                                             : HttpResponse{.status = 404};
     }};
     std::unique_ptr<support::LoopbackServer> server;
     int closings = 0;
@@ -172,6 +201,60 @@ TEST_F(Webview, ClosesOnceAfterAFailedLoadOfAnyKind) {
     configure(R"({"ShowLomexAd":false})");
     open(list({{"https://a", true}}));
     expect_closed();
+}
+
+TEST_F(Webview, AHostileListShowsTenPicturesAtMostEachNoLargerThanItIsDrawn) {
+    nlohmann::json list;
+    const auto add = [&](const std::string& image) {
+        list["Items"].push_back(
+            {{"Link", "https://example.org/" + std::to_string(list["Items"].size())}, {"Image", image}});
+    };
+    add(add_picture("wide.png", 1600, 400));
+    add(add_picture("huge.png", 2100, 2100));  // Too many pixels to decode.
+    add(add_picture("tall.png", 400, 1000));   // Twice as high as it is wide, and more.
+    for (int i = 0; i < 30; ++i) add(pictures.address() + "good.png");
+    pictures.hold();
+    open({.body = list.dump()});
+    // Frames go on, and the transfers with them, for a while of real time.
+    const auto run_for = [&](std::chrono::milliseconds span, const std::function<bool()>& done) {
+        for (const auto end = std::chrono::steady_clock::now() + span;
+             !done() && std::chrono::steady_clock::now() < end;) {
+            game.driver().frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    };
+    run_for(std::chrono::seconds(5), [&] { return pictures.requests().size() >= 2; });
+    run_for(std::chrono::milliseconds(300), [] { return false; });
+    EXPECT_EQ(pictures.requests().size(), 2U);
+
+    pictures.release();
+    game.wait(1);
+    EXPECT_EQ(pictures.requests().size(), 10U);
+    const auto shown = shown_items();
+    ASSERT_EQ(shown.size(), 8U);
+    const auto& wide = shown[0]->get<engine::Image>()->sprite->pixels;
+    EXPECT_EQ(std::pair(wide.width, wide.height), std::pair(800, 200));
+    EXPECT_EQ(shown[1]->name, "[WebBtn]https://example.org/3");
+    EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Webview, DropsWhatIsNotSentOverHttps) {
+    const auto& log = support::HeardLog::listen();
+    const std::string good = pictures.address() + "good.png";
+    const nlohmann::json list{{"Items",
+                               {{{"Link", "http://a.example.org"}, {"Image", good}},
+                                {{"Link", "https://b.example.org"}, {"Image", "HTTP://b.example.org/b.png"}},
+                                {{"Link", "https://c.example.org"}, {"Image", good}}}}};
+    open({.body = list.dump()});
+    game.wait(1);
+    ASSERT_EQ(shown_items().size(), 1U);
+    EXPECT_EQ(shown_items()[0]->name, "[WebBtn]https://c.example.org");
+    EXPECT_EQ(pictures.requests().size(), 1U);
+    EXPECT_EQ(std::ranges::count_if(log,
+                                    [](const std::string& line) {
+                                        return line.find("not sent over https") != std::string::npos;
+                                    }),
+              2);
 }
 
 TEST_F(Webview, ReadsItemsFromHtml) {

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/draw/layers.h"
 #include "publisher/core/x_player_prefs.h"
+#include "support/certificate.h"
 
 namespace support {
 namespace {
@@ -44,7 +45,9 @@ void TestGame::launch() {
     device.seed = options.seed++;
     device.editor = options.editor;
     for (const auto& [key, value] : options.settings) device.settings.at(key) = value;
-    _platform = std::make_unique<platform::Headless>(std::move(device), options.screen);
+    platform::Headless::Options screen = options.screen;
+    screen.trusted_certificates = Certificate::trusted().pem();
+    _platform = std::make_unique<platform::Headless>(std::move(device), screen);
     _game = std::make_unique<app::Game>(*_platform, options.overrides);
     _driver.emplace(*_platform, _game->run());
     if (!options.count_launches) publisher::XPlayerPrefs::DeleteKey("APPSTART_TIMES");

@@ -26,6 +26,7 @@ public:
         bool editor = false;
         /// Otherwise the publisher takes every launch for the first, and its promotion panel never opens.
         bool count_launches = false;
+        /// Its servers are vouched for by the test certificate alone.
         platform::Headless::Options screen;
         app::Overrides overrides;
         std::map<std::string, std::string> settings;

@@ -6,11 +6,13 @@
 
 #include <httplib.h>
 
+#include "support/certificate.h"
+
 namespace support {
 
 struct LoopbackServer::State {
     engine::HttpServer answer;
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     std::string origin;
     std::thread listener;
 
@@ -49,25 +51,32 @@ struct LoopbackServer::State {
     }
 };
 
-LoopbackServer::LoopbackServer(engine::HttpServer answer) : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(engine::HttpServer answer, Kind kind) : _state(std::make_unique<State>()) {
     State& state = *_state;
     state.answer = std::move(answer);
+    if (kind == Kind::plain) {
+        state.server = std::make_unique<httplib::Server>();
+    } else {
+        const Certificate& certificate =
+            kind == Kind::trusted ? Certificate::trusted() : Certificate::untrusted();
+        state.server = std::make_unique<httplib::SSLServer>(certificate.x509(), certificate.key());
+    }
     const auto handler = [&state](const httplib::Request& in, httplib::Response& out) {
         state.handle(in, out);
     };
-    state.server.Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
+    state.server->Get(".*", handler).Post(".*", handler).set_keep_alive_max_count(1);
 
-    const int port = state.server.bind_to_any_port("127.0.0.1");
+    const int port = state.server->bind_to_any_port("127.0.0.1");
     if (port < 0) throw std::runtime_error("cannot open a port on loopback");
-    state.origin = "http://127.0.0.1:" + std::to_string(port);
-    state.listener = std::thread([&state] { state.server.listen_after_bind(); });
+    state.origin = (kind == Kind::plain ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(port);
+    state.listener = std::thread([&state] { state.server->listen_after_bind(); });
     // A server that is not yet running would not hear `stop`.
-    while (!state.server.is_running()) std::this_thread::yield();
+    while (!state.server->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
     _state->set(&State::closing, true);
-    _state->server.stop();
+    _state->server->stop();
     _state->listener.join();
 }
 

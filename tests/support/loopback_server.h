@@ -8,19 +8,23 @@
 
 namespace support {
 
-/// A real HTTP server on a free port of this machine, answering every GET and POST by a function.
+/// A real HTTPS server on a free port of this machine, answering every GET and POST by a function. Its
+/// certificate is the one that the tests' game trusts, unless it is made to be an impostor or to speak plain
+/// HTTP.
 ///
 /// The function runs on the server's threads, for one request at a time. It sees the
 /// whole address, and a POST's body as the form. An answer whose outcome is `error` breaks off halfway, and
 /// one that has timed out never comes.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(engine::HttpServer answer);
+    enum class Kind { trusted, impostor, plain };
+
+    explicit LoopbackServer(engine::HttpServer answer, Kind kind = Kind::trusted);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    /// "http://127.0.0.1:port/": the value for a server's setting.
+    /// "https://127.0.0.1:port/": the value for a server's setting.
     std::string address() const;
     /// Those that have arrived so far.
     std::vector<engine::HttpRequest> requests() const;
@@ -30,7 +34,7 @@ public:
     void release();
 
     /// An address where connections are refused.
-    static std::string dead_address() { return "http://127.0.0.1:1/"; }
+    static std::string dead_address() { return "https://127.0.0.1:1/"; }
 
 private:
     struct State;

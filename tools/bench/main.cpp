@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
             ->callback(bench::measure_frames);
         app.add_subcommand("memory", "Watch the memory over many scene changes")
             ->callback(bench::measure_memory);
+        app.add_subcommand("promotion", "Watch the memory of the promotion panel over a hostile list")
+            ->callback(bench::measure_promotion);
         app.add_subcommand("playthrough", "Time the robot's game from start to credits")
             ->callback(bench::measure_playthrough);
 

@@ -14,6 +14,9 @@ void measure_frames();
 void measure_launch(std::chrono::system_clock::time_point launched);
 void measure_load(const std::string& scene);
 void measure_memory();
+/// The promotion panel over a list from a hostile server: many pictures that are small to send and large to
+/// decode.
+void measure_promotion();
 /// The robot player's whole game, with its looking and thinking.
 void measure_playthrough();
 

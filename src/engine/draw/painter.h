@@ -19,6 +19,12 @@ struct Bitmap {
 
 enum class PictureFormat { png, jpeg };
 
+/// What a picture from outside may cost to hold.
+struct PictureLimits {
+    int64_t most_pixels = int64_t{4096} * 4096;  ///< As its file declares them, before anything is decoded.
+    int fit_width = 0;  ///< When positive, a wider picture is made this wide, in proportion.
+};
+
 /// Where pixels come from: a baked page, read when first drawn from, or a picture that arrived at run time.
 struct Picture {
     uint64_t id = 0;  ///< The same for the same pixels, across runs.

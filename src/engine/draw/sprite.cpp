@@ -61,8 +61,8 @@ Sprite sprite(std::string_view atlas, std::string_view name) {
     return sprite(fmt::format("{}/{}", atlas, name));
 }
 
-Sprite decode_sprite(std::string_view bytes) {
-    auto bitmap = platform().decode_picture(bytes);
+Sprite decode_sprite(std::string_view bytes, const PictureLimits& limits) {
+    auto bitmap = platform().decode_picture(bytes, limits);
     if (!bitmap) return nullptr;
     const PixelRect pixels{0, 0, bitmap->width, bitmap->height};
     return std::make_shared<SpriteData>(SpriteData{

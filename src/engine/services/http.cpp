@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/utf8.h"
 #include "engine/services/platform.h"
 
 namespace engine {
@@ -47,6 +48,12 @@ std::shared_ptr<Exchange> begin(const HttpRequest& request) {
     for (const auto& [base, server] : network.servers) {
         if (!request.url.starts_with(base)) continue;
         exchange->response = server(request);
+        return exchange;
+    }
+    // Anyone on the way could read or change what goes over anything else.
+    if (!utf8::ascii_lower(request.url).starts_with("https://")) {
+        exchange->response =
+            HttpResponse{HttpResponse::Outcome::error, 0, "", "only https addresses are reached"};
         return exchange;
     }
     exchange->transfer = platform().send(request);

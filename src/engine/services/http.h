@@ -12,7 +12,7 @@
 namespace engine {
 
 struct HttpRequest {
-    std::string url;                    ///< http or https. Replies are never cached.
+    std::string url;                    ///< https, unless a server of `serve` answers it. Never cached.
     std::optional<std::string> form{};  ///< With a URL-encoded form the request is a POST, else a GET.
     float connect_timeout = 10;         ///< Seconds.
     float timeout = 10;                 ///< Seconds for the whole exchange.

@@ -58,8 +58,8 @@ public:
     virtual Fonts& fonts() = 0;
     virtual Speakers& speakers() = 0;
 
-    /// A PNG or JPEG, unless it is neither or is unreasonably large.
-    virtual std::optional<Bitmap> decode_picture(std::string_view bytes) = 0;
+    /// A PNG or JPEG, unless it is neither or is larger than the limits or than is reasonable.
+    virtual std::optional<Bitmap> decode_picture(std::string_view bytes, const PictureLimits& limits) = 0;
     virtual std::string encode_picture(const Bitmap& bitmap, PictureFormat format) = 0;
     virtual Bitmap capture_screen() = 0;
 

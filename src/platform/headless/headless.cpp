@@ -31,9 +31,9 @@ struct Headless::Hardware {
 };
 
 Headless::Headless(engine::Device device, const Options& options)
-    : CommonPlatform(std::move(device)),
-      _hardware(std::make_unique<Hardware>(options)),
-      _start(options.now) {}
+    : CommonPlatform(std::move(device)), _hardware(std::make_unique<Hardware>(options)), _start(options.now) {
+    _trusted_roots = options.trusted_certificates;
+}
 
 Headless::~Headless() = default;
 

@@ -18,6 +18,8 @@ public:
         engine::Moment now{1'767'357'000'000, 8 * 3600};
         /// Draws only by the renderer's own calls, as is done on a GPU.
         bool as_on_a_gpu = false;
+        /// In PEM: the certificates that alone vouch for servers, in place of the system's authorities.
+        std::string trusted_certificates;
     };
 
     Headless(engine::Device device, const Options& options);

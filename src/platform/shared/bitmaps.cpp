@@ -1,6 +1,7 @@
 #include "platform/shared/bitmaps.h"
 
 #include <cstring>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -19,18 +20,26 @@ uint32_t big_endian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-/// The longer side that the file's header declares, read before any memory is set aside for it.
-std::optional<uint32_t> declared_side(std::string_view bytes) {
+struct Size {
+    uint32_t width, height;
+};
+
+/// The size that the file's header declares, read before any memory is set aside for it.
+std::optional<Size> declared_size(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.size() > 24 && bytes.substr(12, 4) == "IHDR") {
-        return std::max(big_endian(bytes, 16, 4), big_endian(bytes, 20, 4));
+        return Size{big_endian(bytes, 16, 4), big_endian(bytes, 20, 4)};
     }
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
     for (size_t at = 2; big_endian(bytes, at, 1) == 0xFF; at += 2 + big_endian(bytes, at + 2, 2)) {
         const uint32_t marker = big_endian(bytes, at + 1, 1);
         if (marker < 0xC0 || (marker >= 0xD0 && marker <= 0xDA) || marker == 0xFF) break;
-        if (marker <= 0xC2) return std::max(big_endian(bytes, at + 5, 2), big_endian(bytes, at + 7, 2));
+        if (marker <= 0xC2) return Size{big_endian(bytes, at + 7, 2), big_endian(bytes, at + 5, 2)};
     }
     return std::nullopt;
+}
+
+bool within(uint32_t width, uint32_t height, const engine::PictureLimits& limits) {
+    return width <= longest_side && height <= longest_side && int64_t{width} * height <= limits.most_pixels;
 }
 
 /// Blue, green, red and alpha, the colours multiplied by the alpha.
@@ -100,11 +109,22 @@ Surface as_surface(const Bitmap& bitmap) {
         "picture"));
 }
 
-std::optional<Bitmap> decode_bitmap(std::string_view bytes) {
-    if (declared_side(bytes).value_or(longest_side + 1) > longest_side) return std::nullopt;
-    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!surface) return std::nullopt;
-    return to_bitmap(*surface);
+std::optional<Bitmap> decode_bitmap(std::string_view bytes, const engine::PictureLimits& limits) {
+    const auto declared = declared_size(bytes);
+    if (!declared || !within(declared->width, declared->height, limits)) return std::nullopt;
+    Bitmap bitmap;
+    {
+        const Surface surface(
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (!surface || !within(surface->w, surface->h, limits)) return std::nullopt;
+        bitmap = to_bitmap(*surface);
+    }
+    if (limits.fit_width <= 0 || bitmap.width <= limits.fit_width) return bitmap;
+    const engine::PixelRect whole{0, 0, bitmap.width, bitmap.height};
+    const int height =
+        std::max(1, static_cast<int>(int64_t{bitmap.height} * limits.fit_width / bitmap.width));
+    const engine::PackedBitmap packed(std::exchange(bitmap, {}));
+    return resample(packed, whole, limits.fit_width, height, false);
 }
 
 std::string encode_bitmap(const Bitmap& bitmap, engine::PictureFormat format) {

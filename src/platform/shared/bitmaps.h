@@ -13,8 +13,8 @@ engine::Bitmap to_bitmap(SDL_Surface& surface);
 /// Shares the bitmap's pixels.
 Surface as_surface(const engine::Bitmap& bitmap);
 
-/// PNG and JPEG only, and nothing of a size that would exhaust memory.
-std::optional<engine::Bitmap> decode_bitmap(std::string_view bytes);
+/// PNG and JPEG only, within the limits, and nothing of a size that would exhaust memory.
+std::optional<engine::Bitmap> decode_bitmap(std::string_view bytes, const engine::PictureLimits& limits = {});
 std::string encode_bitmap(const engine::Bitmap& bitmap, engine::PictureFormat format);
 
 /// A part of a bitmap at another size, averaged over areas so that thin outlines stay even at any size.

@@ -10,8 +10,9 @@ engine::Fonts& CommonPlatform::fonts() {
     return Typeface::shared();
 }
 
-std::optional<engine::Bitmap> CommonPlatform::decode_picture(std::string_view bytes) {
-    return decode_bitmap(bytes);
+std::optional<engine::Bitmap> CommonPlatform::decode_picture(std::string_view bytes,
+                                                             const engine::PictureLimits& limits) {
+    return decode_bitmap(bytes, limits);
 }
 
 std::string CommonPlatform::encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) {
@@ -24,7 +25,7 @@ void CommonPlatform::replace_file(const std::filesystem::path& file, const std::
 }
 
 std::unique_ptr<engine::Transfer> CommonPlatform::send(const engine::HttpRequest& request) {
-    return begin_transfer(request);
+    return begin_transfer(request, _trusted_roots);
 }
 
 }  // namespace platform

@@ -12,11 +12,16 @@ public:
 
     const engine::Device& device() const override { return _device; }
     engine::Fonts& fonts() override;
-    std::optional<engine::Bitmap> decode_picture(std::string_view bytes) override;
+    std::optional<engine::Bitmap> decode_picture(std::string_view bytes,
+                                                 const engine::PictureLimits& limits) override;
     std::string encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) override;
     void replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
                       std::string_view bytes) override;
     std::unique_ptr<engine::Transfer> send(const engine::HttpRequest& request) override;
+
+protected:
+    /// In PEM. When there are any, they and no others vouch for the servers.
+    std::string _trusted_roots;
 
 private:
     engine::Device _device;

@@ -27,13 +27,17 @@ bool is_loopback(const std::string& url) {
 
 class CurlTransfer : public engine::Transfer {
 public:
-    explicit CurlTransfer(const engine::HttpRequest& request) : _most_bytes(request.most_bytes) {
+    CurlTransfer(const engine::HttpRequest& request, const std::string& trusted_roots)
+        : _most_bytes(request.most_bytes) {
         if (!_easy || !_multi) throw std::runtime_error("cannot begin a web request");
         CURL* easy = _easy.get();
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         request.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        if (!trusted_roots.empty()) {
+            curl_blob roots{const_cast<char*>(trusted_roots.data()), trusted_roots.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &roots);
+        }
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, request.form ? 0L : 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, most_redirects);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -96,8 +100,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::Transfer> begin_transfer(const engine::HttpRequest& request) {
-    return std::make_unique<CurlTransfer>(request);
+std::unique_ptr<engine::Transfer> begin_transfer(const engine::HttpRequest& request,
+                                                 const std::string& trusted_roots) {
+    return std::make_unique<CurlTransfer>(request, trusted_roots);
 }
 
 }  // namespace platform

@@ -96,9 +96,9 @@ void LomexAdAdc::HTTPReqJson(Owner owner, const std::string& url, OnText onSucce
 
 void LomexAdAdc::HTTPFetchTexture(engine::Object& parent, const std::string& url,
                                   std::function<void(engine::Object&, const engine::Sprite&)> onSuccess,
-                                  const OnText& onFail) {
-    const auto decode = [&parent, onSuccess = std::move(onSuccess), onFail](const std::string& body) {
-        const engine::Sprite picture = engine::decode_sprite(body);
+                                  const OnText& onFail, const engine::PictureLimits& limits) {
+    const auto decode = [&parent, onSuccess = std::move(onSuccess), onFail, limits](const std::string& body) {
+        const engine::Sprite picture = engine::decode_sprite(body, limits);
         if (!picture) return fail(onFail, "not a valid picture");
         onSuccess(parent, picture);
     };

@@ -12,19 +12,28 @@
 namespace publisher {
 namespace {
 
-constexpr std::array schemes{"http://", "https://", "market://", "itms-apps://", "itms://", "weixin://"};
+/// Plain http is not among them: a page that anyone on the way can change is not ours to send a player to.
+constexpr std::array schemes{"https://", "market://", "itms-apps://", "itms://", "weixin://"};
 
 }  // namespace
 
-void GViewButton::HttpFetch(const AdItem& item, const Action& onFail) {
-    const auto show = [this, link = item.Link](engine::Object& button, const engine::Sprite& picture) {
+void GViewButton::HttpFetch(const AdItem& item, std::function<void(bool shown)> onSettled) {
+    const auto show = [this, link = item.Link, onSettled](engine::Object& button,
+                                                          const engine::Sprite& picture) {
         const int height = picture->pixels.height * picture_width / std::max(1, picture->pixels.width);
+        if (height > most_picture_height) {
+            engine::log::error(fmt::format("[GViewButton] a picture of {} × {} is too tall to show",
+                                           picture->pixels.width, picture->pixels.height));
+            return onSettled(false);
+        }
         button.size = {picture_width, static_cast<float>(height)};
         button.get<engine::Image>()->sprite = picture;
         button.show();
         pUrl = link;
+        onSettled(true);
     };
-    LomexAdAdc::HTTPFetchTexture(object(), item.Image, show, [onFail](const std::string&) { onFail(); });
+    LomexAdAdc::HTTPFetchTexture(
+        object(), item.Image, show, [onSettled](const std::string&) { onSettled(false); }, picture_limits);
 }
 
 void GViewButton::OnPointerClick() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/services/device.h"
 #include "engine/services/java.h"
 #include "publisher/core/nb_core_utils.h"
@@ -10,6 +11,15 @@
 #include "publisher/webview/webview_panel.h"
 
 namespace publisher {
+namespace {
+
+/// Over plain http, anyone on the way could swap the picture, or the page that a tap leads to.
+bool sent_over_https(const AdItem& item) {
+    return engine::utf8::ascii_lower(item.Image).starts_with("https://") &&
+           !engine::utf8::ascii_lower(item.Link).starts_with("http://");
+}
+
+}  // namespace
 
 void SimpleWebview::ShowWebviewInformation(const std::string& packageName, const std::string& channelName,
                                            Action onClose) {
@@ -60,18 +70,41 @@ void SimpleWebview::show_items(const std::string& json) {
     } catch (const std::exception& error) {
         engine::log::error(error.what());
     }
+    std::erase_if(items, [](const AdItem& item) {
+        if (sent_over_https(item)) return false;
+        engine::log::warning(fmt::format("[SimpleWebview] dropped an item that is not sent over https: {} {}",
+                                         item.Link, item.Image));
+        return true;
+    });
     if (items.empty()) return give_up();
+    if (items.size() > most_items) {
+        engine::log::warning(
+            fmt::format("[SimpleWebview] shows the first {} of {} items", most_items, items.size()));
+        items.resize(most_items);
+    }
 
-    for (const AdItem& item : items) {
+    for (AdItem& item : items) {
         GViewButton& button =
             engine::instantiate(_wiring.ItemSample, *_wiring.ItemContents, "[WebBtn]" + item.Link);
         button.object().hide();
-        button.HttpFetch(item, [this] {
-            if (++_failed_pictures == viewButtons.size()) give_up();
-        });
         viewButtons.emplace_back(button);
+        _waiting.emplace_back(button, std::move(item));
     }
+    fetch_pictures();
     start_routine(appear());
+}
+
+void SimpleWebview::fetch_pictures() {
+    while (_fetching < most_fetching && !_waiting.empty()) {
+        auto [button, item] = std::move(_waiting.front());
+        _waiting.pop_front();
+        ++_fetching;
+        button->HttpFetch(item, [this](bool shown) {
+            --_fetching;
+            if (!shown && ++_failed_pictures == viewButtons.size()) return give_up();
+            fetch_pictures();
+        });
+    }
 }
 
 engine::Routine SimpleWebview::appear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,14 @@ public:
     void Close();
 
 private:
+    /// Those that it shows, however long the list.
+    static constexpr size_t most_items = 10;
+    /// Pictures on their way at once. Each is decoded, one at a time, as it arrives.
+    static constexpr size_t most_fetching = 2;
+
     void ShowWebview(const std::string& url);
     void show_items(const std::string& json);
+    void fetch_pictures();
     engine::Routine appear();
     void give_up(const char* reason = "Url is not reachable");
 
@@ -42,6 +49,8 @@ private:
     bool isClicked = false;
     Action onCloseEvent;
     std::vector<engine::Ref<GViewButton>> viewButtons;
+    std::deque<std::pair<engine::Ref<GViewButton>, AdItem>> _waiting;
+    size_t _fetching = 0;
     size_t _failed_pictures = 0;
 };
 
