@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real window, on a real X server and without a sound device, takes clicks at two sizes and ends on SIGTERM.
-# With one, it is heard until it is put away.
+# The real window, on a real X server and without a sound device, starts quietly, takes clicks at two sizes and
+# ends on SIGTERM. With one, it is heard until it is put away.
 source "$(dirname "$0")/common.sh"
 
 Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>display 2>/dev/null &
@@ -64,6 +64,26 @@ goes_to_the_background() {
     kill -TERM $game
     wait $game || fail "SIGTERM did not end the game in the background: $(cat said)"
 }
+
+# says EXPECTED ENV...: a start in that environment writes exactly what is expected to standard error.
+says() {
+    local expected=$1
+    shift
+    rm -rf data
+    env "$@" "$build/bin/tideside" --data-dir data 2>said &
+    local game=$!
+    eventually saved
+    sleep 1
+    kill -TERM $game
+    wait $game || fail "SIGTERM did not end the game: $(cat said)"
+    [[ $(cat said) == "$expected" ]] || fail "with $*, a start said: $(cat said)"
+}
+
+# A start with sound says nothing, and one where ALSA has no device to play on says so in one line.
+: >no_devices.conf
+says "" SDL_AUDIODRIVER=dummy
+says "The game plays without sound: ALSA: Couldn't open audio device: No such file or directory" \
+    SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/no_devices.conf"
 
 clicks 360 640 180 550
 clicks 1300 1100 790 945

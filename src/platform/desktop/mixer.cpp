@@ -1,5 +1,9 @@
 #include "platform/desktop/mixer.h"
 
+#include <dlfcn.h>
+
+#include "engine/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -18,12 +22,29 @@ bool is_long(const std::filesystem::path& file) {
     return std::filesystem::file_size(file, missing) > most_bytes_decoded;
 }
 
+void say_nothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                 const char* /*format*/, ...) {}
+
+/// ALSA's library writes its own complaints to standard error, eight lines on a machine without a sound card,
+/// while SDL hears of the failure all the same. The library is the one that SDL loads, and stays loaded.
+void quieten_alsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return;
+    if (void* set_handler = dlsym(library, "snd_lib_error_set_handler"); set_handler != nullptr)
+        reinterpret_cast<int (*)(Handler)>(set_handler)(say_nothing);
+}
+
 }  // namespace
 
-Mixer::Mixer()
-    : _open(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) == 0) {
-    if (!_open) return;
+Mixer::Mixer() {
+    quieten_alsa();
+    _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(sample_rate, MIX_DEFAULT_FORMAT, 2, buffer_samples) == 0;
+    if (!_open) {
+        engine::log::tell_user(std::string("The game plays without sound: ") + SDL_GetError());
+        return;
+    }
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(static_cast<int>(_channels.size()));
 }
