@@ -52,7 +52,8 @@ Json describe(const std::vector<platform::Seen>& things, const char* content_key
     return list;
 }
 
-Json describe(const platform::Look& look) {
+Json describe(platform::Driver& driver) {
+    const platform::Look look = driver.look();
     return {{"scene", look.scene},
             {"time", std::round(look.time * 1000) / 1000},
             {"music", look.music},
@@ -60,7 +61,8 @@ Json describe(const platform::Look& look) {
             {"controls", describe(look.controls, "label")},
             {"sprites", describe(look.sprites, "sprite")},
             {"texts", describe(look.texts, "text")},
-            {"faults", engine::take_faults()}};
+            {"faults", engine::take_faults()},
+            {"links", driver.take_opened_links()}};
 }
 
 void carry_out(const std::string& line, platform::Driver& driver, engine::Run& run, Json& reply) {
@@ -87,7 +89,7 @@ void carry_out(const std::string& line, platform::Driver& driver, engine::Run& r
         {"scene", [&] { driver.load_scene(rest); }},
         {"shot", [&] { driver.shot(rest); }},
         {"record", [&] { reply["record"] = Json::parse(foundation::SaveData::Instance().to_json()); }},
-        {"look", [&] { reply.update(describe(driver.look())); }},
+        {"look", [&] { reply.update(describe(driver)); }},
     };
     const auto command = commands.find(name);
     if (command == commands.end()) throw std::invalid_argument("unknown command \"" + name + "\"");

@@ -130,4 +130,11 @@ Look Driver::look() const {
     return Onlooker(_platform->picture_corner()).look();
 }
 
+std::vector<std::string> Driver::take_opened_links() {
+    const auto& opened = _platform->opened_urls;
+    std::vector<std::string> links(opened.begin() + static_cast<std::ptrdiff_t>(_links_taken), opened.end());
+    _links_taken = opened.size();
+    return links;
+}
+
 }  // namespace platform

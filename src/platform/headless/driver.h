@@ -59,10 +59,13 @@ public:
     void load_scene(const std::string& name);
     void shot(const std::filesystem::path& png);
     Look look() const;
+    /// The addresses that the game has asked the system to open since the last call, such as a browser's.
+    std::vector<std::string> take_opened_links();
 
 private:
     Headless* _platform;
     engine::Run* _run;
+    size_t _links_taken = 0;
 };
 
 }  // namespace platform
