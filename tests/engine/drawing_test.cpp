@@ -140,6 +140,21 @@ TEST_F(Drawing, PicturesFromOutsideDecodeUnlessBrokenOrHuge) {
     EXPECT_FALSE(engine::decode_sprite("<svg xmlns='http://www.w3.org/2000/svg' width='9' height='9'/>"));
 }
 
+TEST_F(Drawing, APictureFromOutsideIsRefusedOrNarrowedByItsLimits) {
+    const engine::PictureLimits limits{.most_pixels = 1000 * 1000, .fit_width = 200};
+    for (const auto format : {engine::PictureFormat::png, engine::PictureFormat::jpeg}) {
+        const auto decoded = [&](int width, int height) {
+            const std::string file = headless.encode_picture(
+                {width, height, std::vector<uint32_t>(size_t(width) * height, 0xFF204060)}, format);
+            const auto sprite = engine::decode_sprite(file, limits);
+            return sprite ? sprite->native_size() : engine::Vec2{};
+        };
+        EXPECT_EQ(decoded(1001, 1000), (engine::Vec2{})) << "too many pixels";
+        EXPECT_EQ(decoded(1000, 250), (engine::Vec2{200, 50})) << "made narrower";
+        EXPECT_EQ(decoded(100, 300), (engine::Vec2{100, 300})) << "kept as it is";
+    }
+}
+
 TEST(PackedBitmap, AnyPartComesBackFromItsFileAndADamagedFileIsRefused) {
     const std::string file = engine::PackedBitmap({4, 3, {1, 1, 2, 2, 2, 2, 2, 3, 4, 5, 5, 5}}).to_file();
     const auto packed = engine::PackedBitmap::from_file(file);
