@@ -85,6 +85,40 @@ says "" SDL_AUDIODRIVER=dummy
 says "The game plays without sound: ALSA: Couldn't open audio device: No such file or directory" \
     SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$work/no_devices.conf"
 
+# opens_terms PATH: starts with that PATH, and taps the settings' terms at home.
+opens_terms() {
+    rm -rf data
+    mkdir data
+    echo '{"My_Story":1}' >data/SaveData
+    SDL_AUDIODRIVER=dummy PATH=$1 "$build/bin/tideside" --data-dir data 2>said &
+    local game=$! window
+    eventually grep -q '"Flg":true' data/SaveData
+    window=$(xdotool search --onlyvisible --pid $game | tail -n 1)
+    xdotool windowmove "$window" 0 0 windowsize --sync "$window" 576 1024
+    sleep 2
+    rm data/SaveData
+    xdotool mousemove --window "$window" 288 880 click 1
+    eventually saved
+    sleep 1
+    xdotool mousemove --window "$window" 38 106 click 1
+    sleep 1
+    xdotool mousemove --window "$window" 288 714 click 1
+    sleep 1
+    kill -TERM $game
+    wait $game || fail "SIGTERM did not end the game: $(cat said)"
+}
+
+# The terms open in the desktop's browser, or the one line says where they are.
+mkdir browser
+printf '#!/bin/sh\necho "$1" >>%s/opened\n' "$work" >browser/xdg-open
+chmod +x browser/xdg-open
+terms=https://www.example.org/apps/51/terms.html
+opens_terms "$work/browser"
+[[ $(cat opened) == "$terms" && ! -s said ]] || fail "the terms did not open: $(cat said)"
+opens_terms /nowhere
+[[ $(cat said) == "Cannot open the link, as there is no xdg-open to hand it to: $terms" ]] ||
+    fail "without a browser, the terms said: $(cat said)"
+
 clicks 360 640 180 550
 clicks 1300 1100 790 945
 goes_to_the_background

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/input.h"
@@ -98,6 +100,19 @@ Renderer open_renderer(SDL_Window& window) {
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return Renderer(checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "cannot draw"));
+}
+
+/// SDL hands a link to xdg-open, and cannot tell whether there was one to start.
+bool finds_program(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "";
+    while (!folders.empty()) {
+        const size_t colon = std::min(folders.find(':'), folders.size());
+        const std::string program = std::string(folders.substr(0, colon)) + "/" + name;
+        if (access(program.c_str(), X_OK) == 0) return true;
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+    }
+    return false;
 }
 
 void post_text(Kind kind, const char* text) {
@@ -248,8 +263,11 @@ engine::Bitmap Desktop::capture_screen() {
 }
 
 void Desktop::open_url(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
+    if (!finds_program("xdg-open")) {
+        engine::log::tell_user("Cannot open the link, as there is no xdg-open to hand it to: " + url);
+    } else if (SDL_OpenURL(url.c_str()) != 0) {
         engine::log::tell_user(std::string("Cannot open the link: ") + SDL_GetError());
+    }
 }
 
 void Desktop::set_text_input(std::optional<engine::Rect> field) {
