@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/per_run.h"
 #include "engine/core/run.h"
 #include "engine/ui/input.h"
 #include "foundation/audio/audio_manager.h"
@@ -17,12 +18,14 @@ namespace log = engine::log;
 
 constexpr const char* root_tag = "RootMangaer";
 
-/// The stall and the sea know what of an unfinished day or trip is to be kept.
-bool scene_saves_itself() {
-    const bool saves =
-        engine::scene_name() == scenes::stall.name || engine::scene_name() == scenes::fishing.name;
-    if (saves) log::info("!通常保存中断");
-    return saves;
+/// What the scene on screen would have the file hold, should the application end in it.
+struct KeptIfEnded {
+    engine::Ref<engine::Component> owner;
+    std::function<void(SaveData&)> adjust;
+};
+
+KeptIfEnded& kept_if_ended() {
+    return engine::per_run<KeptIfEnded>();
 }
 
 void choose_language(SaveData& record) {
@@ -69,10 +72,24 @@ void repair(SaveData& record) {
 
 void Data_Manager::ScreenChange(int stg) {
     AudioManager::Instance()->StopBGM();
-    SaveData::Instance().Save();
+    // The scene is being left, so what the record holds is all there is to keep.
+    kept_if_ended() = {};
+    Save();
     if (stg != scenes::home.number) engine::find_by_tag<Data_Manager>(root_tag)->_wiring.remove_banner();
     if (const auto scene = scenes::name_of(stg); !scene.empty())
         FadeInOut::Instance()->FadeIn_Start(std::string(scene));
+}
+
+void Data_Manager::Save() {
+    const KeptIfEnded& kept = kept_if_ended();
+    if (!kept.owner) return SaveData::Instance().Save();
+    SaveData copy = SaveData::Instance();
+    kept.adjust(copy);
+    copy.Save();
+}
+
+void Data_Manager::keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust) {
+    kept_if_ended() = {.owner = owner, .adjust = std::move(adjust)};
 }
 
 void Data_Manager::created() {
@@ -98,13 +115,12 @@ void Data_Manager::update() {
 }
 
 void Data_Manager::on_pause(bool paused) {
-    if (!scene_saves_itself() && paused) SaveData::Instance().Save();
+    if (paused) Save();
 }
 
 void Data_Manager::on_quit() {
-    if (scene_saves_itself()) return;
     log::info("!アプリケーション終了");
-    SaveData::Instance().Save();
+    Save();
 }
 
 }  // namespace foundation

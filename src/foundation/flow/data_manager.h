@@ -7,8 +7,10 @@
 
 namespace foundation {
 
-/// The root manager: readies the save record, owns the road between scenes, and saves when the application is
-/// left.
+struct SaveData;
+
+/// The root manager: readies the save record, owns the road between scenes, and is the one writer of the save
+/// file: at each scene change, when the application is left, and when a scene asks.
 class Data_Manager : public engine::Component {
 public:
     struct Wiring {
@@ -19,6 +21,14 @@ public:
     /// Stops the music, saves and fades to the scene. For an unknown number the scene stays.
     static void ScreenChange(int stg);
     static void ScreenChange(const scenes::Scene& scene) { ScreenChange(scene.number); }
+
+    /// Writes the record now, changed as the scene on screen asked (`keep_if_ended`).
+    static void Save();
+
+    /// What the file must hold, should the application end in this scene, beyond what the record holds: the
+    /// takings of a day under way, say. Each save until the scene is left writes the record as `adjust`
+    /// changes a copy of it; the record itself is not changed. One scene at a time; it ends with `owner`.
+    static void keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust);
 
 private:
     void created() override;
