@@ -4,12 +4,15 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/run.h"
+#include "engine/services/files.h"
 #include "engine/ui/input.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/analytics.h"
 #include "foundation/flow/fade_in_out.h"
 #include "foundation/language/language.h"
+#include "foundation/language/localized.h"
 #include "foundation/save/save_data.h"
+#include "foundation/ui/message_window.h"
 
 namespace foundation {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 namespace log = engine::log;
 
 constexpr const char* root_tag = "RootMangaer";
+constexpr engine::Message notice_answer{"Notice_Btn_Down"};
 
 /// What the scene on screen would have the file hold, should the application end in it.
 struct KeptIfEnded {
@@ -26,6 +30,14 @@ struct KeptIfEnded {
 
 KeptIfEnded& kept_if_ended() {
     return engine::per_run<KeptIfEnded>();
+}
+
+std::string notice_of(const engine::SetAside& file) {
+    const bool save =
+        file.refuge.filename().string().starts_with(SaveData::GetSaveFilePath().filename().string());
+    const char* key = save ? (file.repaired ? "Notice_Save_Repaired" : "Notice_Save_New")
+                           : (file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New");
+    return localized(key) + "\n" + file.refuge.filename().string();
 }
 
 void choose_language(SaveData& record) {
@@ -70,6 +82,10 @@ void repair(SaveData& record) {
 
 }  // namespace
 
+Data_Manager::Data_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
+    on(notice_answer, &Data_Manager::Notice_Btn_Down);
+}
+
 void Data_Manager::ScreenChange(int stg) {
     AudioManager::Instance()->StopBGM();
     // The scene is being left, so what the record holds is all there is to keep.
@@ -112,6 +128,7 @@ void Data_Manager::start() {
 
 void Data_Manager::update() {
     if (engine::input().back_key() && !engine::is_editor()) engine::quit();
+    tell_player();
 }
 
 void Data_Manager::on_pause(bool paused) {
@@ -121,6 +138,34 @@ void Data_Manager::on_pause(bool paused) {
 void Data_Manager::on_quit() {
     log::info("!アプリケーション終了");
     Save();
+}
+
+// One notice at a time, on the first screen after the boot that is at rest, and again on the next one should
+// its scene be left before the player has read it.
+void Data_Manager::tell_player() {
+    const auto& set_aside = engine::set_aside();
+    const bool of_file = _told_set_aside < set_aside.size();
+    if (!of_file && SaveData::failing() <= _told_failing) return;
+    if (_notice || !_past_boot || FadeInOut::Instance()->fading()) return;
+    const auto messages = engine::find_by_tag<Message_Manager>(Message_Manager::tag);
+    if (!messages || messages->Get_mesageScript().waiting()) return;
+
+    _notice_failing = of_file ? 0 : SaveData::failing();
+    const std::string text =
+        of_file ? notice_of(set_aside[_told_set_aside]) : localized("Notice_Save_Failed");
+    _notice = messages->Get_mesageScript().MassageWindow_Put(notice_answer, text, 0, object(), 0,
+                                                             {localized("Notice_Ok")});
+}
+
+void Data_Manager::Notice_Btn_Down(int /*nam*/) {
+    play_se("Btn");
+    if (_notice) _notice->destroy();
+    _notice = nullptr;
+    if (_notice_failing > 0) {
+        _told_failing = _notice_failing;
+    } else {
+        ++_told_set_aside;
+    }
 }
 
 }  // namespace foundation

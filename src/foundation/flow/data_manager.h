@@ -10,13 +10,14 @@ namespace foundation {
 struct SaveData;
 
 /// The root manager: readies the save record, owns the road between scenes, and is the one writer of the save
-/// file: at each scene change, when the application is left, and when a scene asks.
+/// file: at each scene change, when the application is left, and when a scene asks. It tells the player when
+/// a save fails and when a damaged file had to be moved aside.
 class Data_Manager : public engine::Component {
 public:
     struct Wiring {
         std::function<void()> remove_banner;
     };
-    explicit Data_Manager(Wiring wiring) : _wiring(std::move(wiring)) {}
+    explicit Data_Manager(Wiring wiring);
 
     /// Stops the music, saves and fades to the scene. For an unknown number the scene stays.
     static void ScreenChange(int stg);
@@ -36,8 +37,19 @@ private:
     void update() override;
     void on_pause(bool paused) override;
     void on_quit() override;
+    void on_scene_loaded() override { _past_boot = true; }
+
+    void tell_player();
+    void Notice_Btn_Down(int nam);
 
     Wiring _wiring;
+    bool _past_boot = false;
+    /// How many of the files moved aside the player has been told of, and the last run of failing saves.
+    size_t _told_set_aside = 0;
+    int _told_failing = 0;
+    engine::Ref<engine::Object> _notice;
+    /// The run of failing saves that the open notice tells of, or 0 for a file moved aside.
+    int _notice_failing = 0;
 };
 
 }  // namespace foundation
