@@ -1,9 +1,12 @@
 #include <climits>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/services/preferences.h"
 #include "foundation/flow/data_manager.h"
+#include "foundation/language/localized.h"
 #include "foundation/save/string_encryptor.h"
 #include "support/game.h"
 #include "support/records.h"
@@ -94,13 +97,8 @@ TEST(Save, AnOldOrTamperedFileIsGrownAndBroughtIntoRange) {
     EXPECT_EQ(record.My_Money, INT_MAX);
 }
 
-TEST(Save, ADamagedFileIsMovedAsideAndNeverOverwritten) {
-    const std::vector<std::string> damaged{"",
-                                           support::middling_record().to_json().substr(0, 300),
-                                           "[1]",
-                                           R"({"My_Money":"much"})",
-                                           R"({"My_Stamp":1.5})",
-                                           R"({"Sushi_New":[1]})",
+TEST(Save, AFileThatHoldsNoRecordIsMovedAsideAndANewGameBegins) {
+    const std::vector<std::string> damaged{"", support::middling_record().to_json().substr(0, 300), "[1]",
                                            R"({"a":)" + std::string(200'000, '[')};
     TestGame game;
     for (size_t i = 0; i < damaged.size(); ++i) {
@@ -112,6 +110,124 @@ TEST(Save, ADamagedFileIsMovedAsideAndNeverOverwritten) {
         game.quit();
         EXPECT_EQ(game.folder.read(i == 0 ? "SaveData.damaged" : "SaveData.damaged." + std::to_string(i)),
                   damaged[i]);
+    }
+}
+
+TEST(Save, AValueOfTheWrongTypeReadsAsMissingAndTheRestIsKept) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<void(SaveData&)> as_if_missing;
+    };
+    const std::vector<Case> cases{
+        {"My_Money", R"("5000")", [](SaveData& record) { record.My_Money = 0; }},
+        {"My_Stamp", "1.5", [](SaveData& record) { record.My_Stamp = 0; }},
+        {"Hune_Lv", "true", [](SaveData& record) { record.Hune_Lv = 0; }},
+        {"Sakana_New", "[1]",
+         [](SaveData& record) { record.Sakana_New.assign(record.Sakana_New.size(), false); }},
+    };
+    TestGame game;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].key);
+        SaveData record = support::middling_record();
+        record.My_Language = 3;
+        auto text = nlohmann::ordered_json::parse(record.to_json());
+        text[cases[i].key] = nlohmann::json::parse(cases[i].value);
+        game.folder.write("SaveData", text.dump());
+        testing::internal::CaptureStderr();
+        game.launch();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(cases[i].key));
+        SaveData expected = record;
+        cases[i].as_if_missing(expected);
+        EXPECT_EQ(TestGame::record(), expected);
+        game.quit();
+        EXPECT_EQ(game.record_in_file(), expected);
+        EXPECT_EQ(game.folder.read(i == 0 ? "SaveData.damaged" : "SaveData.damaged." + std::to_string(i)),
+                  text.dump());
+    }
+}
+
+TEST(Save, EachFileMovedAsideIsToldOnTheFirstScreen) {
+    struct Case {
+        const char* file;
+        const char* bytes;
+        const char* screen;
+        const char* notice;
+    };
+    const std::vector<Case> cases{
+        {"SaveData", R"({"Flg":true,"My_Story":3,"My_Money":"5000"})", "Title", "Notice_Save_Repaired"},
+        {"SaveData", "[1]", "S_Tark_0", "Notice_Save_New"},
+        {"preferences.json", R"({"bgm_volume_key":0.5,"se_volume_key":true})", "Title",
+         "Notice_Prefs_Repaired"},
+        {"preferences.json", "[[", "Title", "Notice_Prefs_New"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.bytes);
+        TestGame game;
+        game.folder.write("SaveData", support::beginner_record().to_json());
+        game.folder.write(one.file, one.bytes);
+        testing::internal::CaptureStderr();
+        game.launch();
+        game.wait_for_scene(one.screen);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(game.shows_text(foundation::localized(one.notice)));
+        EXPECT_TRUE(game.shows_text(std::string(one.file) + ".damaged"));
+        EXPECT_TRUE(game.folder.has(std::string(one.file) + ".damaged"));
+        game.tap_label(foundation::localized("Notice_Ok"));
+        game.wait(1);
+        EXPECT_FALSE(game.shows_text(".damaged"));
+        game.restart("Title");
+        EXPECT_FALSE(game.shows_text(".damaged"));
+    }
+    TestGame game;
+    game.folder.write("preferences.json", R"({"bgm_volume_key":0.5,"se_volume_key":true})");
+    game.launch();
+    EXPECT_EQ(engine::preferences().get_float("bgm_volume_key", 1), 0.5F);
+}
+
+TEST(Save, AFailingSaveIsToldOnceUntilOneSucceedsAndHarmsNothing) {
+    namespace fs = std::filesystem;
+    // A full disk: a failed write removes its temporary file, and so the link to the full device with it.
+    const std::vector<std::function<void(const fs::path&)>> obstacles{
+        [](const fs::path& temporary) { fs::create_directory(temporary); },
+        [](const fs::path& temporary) { fs::create_symlink("/dev/full", temporary); },
+    };
+    for (const auto& obstacle : obstacles) {
+        TestGame game;
+        const fs::path temporary = game.folder.path() / "SaveData.tmp";
+        const auto obstruct = [&] {
+            if (fs::symlink_status(temporary).type() == fs::file_type::not_found) obstacle(temporary);
+        };
+        const auto failure_told = [&] {
+            return game.shows_text(foundation::localized("Notice_Save_Failed"));
+        };
+        game.folder.write("SaveData", support::beginner_record().to_json());
+        obstruct();
+        testing::internal::CaptureStderr();
+        game.launch();
+        game.wait_for_scene("Title");
+        EXPECT_TRUE(failure_told());
+        game.tap_label(foundation::localized("Notice_Ok"));
+
+        const std::string before = game.folder.read("SaveData");
+        TestGame::record().My_Money = 500;
+        obstruct();
+        game.run().to_background();
+        game.run().to_foreground();
+        game.wait(1);
+        EXPECT_FALSE(failure_told());
+        EXPECT_EQ(game.folder.read("SaveData"), before);
+
+        fs::remove(temporary);
+        game.run().to_background();
+        game.run().to_foreground();
+        EXPECT_EQ(game.record_in_file().My_Money, 500);
+        obstruct();
+        foundation::Data_Manager::ScreenChange(foundation::scenes::home);
+        game.wait_for_scene("S_Serect");
+        EXPECT_TRUE(failure_told());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("will try again"));
+        fs::remove(temporary);
     }
 }
 

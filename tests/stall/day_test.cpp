@@ -238,6 +238,31 @@ TEST_F(EggDay, TheExitDialogPaysABillThatWasLaidDownWhileItWasOpen) {
     EXPECT_EQ(saved.My_Stamp, 0);
 }
 
+TEST_F(EggDay, EachTapOnTheWayOutWritesTheFileOnceWithWhatAKillThenFinds) {
+    // The last story reached but not yet passed: what the stall keeps for an interrupted day differs from the
+    // record.
+    start.My_Story = Game_Data::Story_Ending;
+    enter({.menu = {egg}});
+    robot.wait_until([](const StallView& view) { return !view.orders.empty(); });
+    robot.serve_until([](const StallView& view) { return view.orders.empty(); });
+    game.tap("Btn_Exit");
+    game.wait(2);
+    support::Replacements writes(game.folder.path(), "SaveData");
+    game.tap_label(localized("Btn_Yes"));
+    EXPECT_EQ(writes.take(), 1);
+    game.kill();
+    const SaveData saved = game.record_in_file();
+    EXPECT_EQ(std::tuple(saved.My_Money, saved.Yatai_Start, saved.My_Story),
+              std::tuple(180, false, Game_Data::Story_Ending));
+
+    play(2, 6);
+    writes.take();
+    game.tap("Btn_End");
+    EXPECT_EQ(writes.take(), 1);
+    game.kill();
+    EXPECT_EQ(game.record_in_file().My_Stamp, 3);
+}
+
 TEST_F(EggDay, WheneverTheApplicationEndsTheDayIsPaidExactlyOnce) {
     enum class Moment { at_result, counting, on_bonus, bonus_collected };
     enum class End { quit, background, crash };

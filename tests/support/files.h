@@ -23,4 +23,20 @@ private:
     std::filesystem::path _path;
 };
 
+/// Counts the times that a file in a folder is replaced whole, as the game writes its files, from now on.
+class Replacements {
+public:
+    Replacements(const std::filesystem::path& folder, std::string name);
+    ~Replacements();
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+
+    /// Those since the last call.
+    int take();
+
+private:
+    int _descriptor;
+    std::string _name;
+};
+
 }  // namespace support

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/services/platform.h"
 
 namespace engine {
@@ -35,6 +37,21 @@ std::optional<std::string> read_file(const fs::path& file) {
 
 void write_file(const fs::path& file, std::string_view bytes, std::string_view temporary_ending) {
     platform().replace_file(file, fs::path(file).concat(temporary_ending), bytes);
+}
+
+void move_aside(const fs::path& file, bool repaired, std::string_view reason) {
+    fs::path refuge = fs::path(file).concat(".damaged");
+    for (int number = 1; fs::exists(refuge); ++number)
+        refuge = fs::path(file).concat(".damaged." + std::to_string(number));
+    fs::rename(file, refuge);
+    per_run<std::vector<SetAside>>().push_back({.refuge = refuge, .repaired = repaired});
+    log::tell_user(file.filename().string() + " is damaged (" + std::string(reason) + "). It is kept as " +
+                   refuge.string() +
+                   (repaired ? ", and what could be read of it is used." : ", and it is begun anew."));
+}
+
+const std::vector<SetAside>& set_aside() {
+    return per_run<std::vector<SetAside>>();
 }
 
 fs::path resource_file(std::string_view path) {

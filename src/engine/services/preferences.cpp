@@ -23,6 +23,16 @@ Value value_or(const Map& values, const std::string& key, const Value& fallback)
     return value != nullptr ? *value : fallback;
 }
 
+/// Keeps a file that cannot be used whole from being written over by the defaults.
+void keep_damaged(const std::filesystem::path& file, bool repaired, const std::string& reason) {
+    try {
+        move_aside(file, repaired, reason);
+    } catch (const std::system_error& error) {
+        log::tell_user(file.string() +
+                       " cannot be read, and the default preferences are used: " + error.what());
+    }
+}
+
 }  // namespace
 
 Preferences& preferences() {
@@ -30,15 +40,30 @@ Preferences& preferences() {
 }
 
 Preferences::Preferences() {
+    const std::filesystem::path file = preference_file();
+    std::string text;
     try {
-        const json stored = json::parse(read_file(preference_file()).value_or("{}"));
-        for (const auto& [key, value] : stored.get_ref<const json::object_t&>()) {
-            if (value.is_number()) _values[key] = json_as<float>(value);
-            if (value.is_string()) _values[key] = value.get<std::string>();
-        }
-    } catch (const std::exception&) {
-        log::tell_user(preference_file().string() + " cannot be read; the default preferences are used");
+        text = read_file(file).value_or("{}");
+    } catch (const std::system_error& error) {
+        log::tell_user(std::string(error.what()) + "; the default preferences are used");
+        return;
     }
+    const json stored = json::parse(text, nullptr, false);
+    if (!stored.is_object()) {
+        keep_damaged(file, false, stored.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+        return;
+    }
+    bool unreadable = false;
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_number()) {
+            _values[key] = json_as<float>(value);
+        } else if (value.is_string()) {
+            _values[key] = value.get<std::string>();
+        } else {
+            unreadable = true;
+        }
+    }
+    if (unreadable) keep_damaged(file, true, "some values are of the wrong type");
 }
 
 float Preferences::get_float(const std::string& key, float fallback) const {

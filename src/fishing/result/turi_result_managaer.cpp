@@ -24,13 +24,11 @@ void Turi_Result_Managaer::Turiage_data_save(const std::vector<Catch>& fishes) {
         engine::log::info("アナリティクス：Trophy_Sakana");
         report({"Trophy", "Sakana", true});
     }
-    SaveData::Instance().Save();
+    Data_Manager::Save();
 }
 
-void Turi_Result_Managaer::save_provisionally(const std::vector<Catch>& fishes) const {
-    SaveData copy = SaveData::Instance();
-    if (!_result_chk) book_catch(copy, fishes);
-    copy.Save();
+void Turi_Result_Managaer::book_if_ended(SaveData& kept, const std::vector<Catch>& fishes) const {
+    if (!_result_chk) book_catch(kept, fishes);
 }
 
 void Turi_Result_Managaer::Syoki_Set() {

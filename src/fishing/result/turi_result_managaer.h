@@ -20,8 +20,8 @@ public:
 
     /// Books the trip and saves. A second call does nothing.
     void Turiage_data_save(const std::vector<Catch>& fishes);
-    /// Writes the file as it would be with the trip booked, and leaves the record in memory as it is.
-    void save_provisionally(const std::vector<Catch>& fishes) const;
+    /// Books the trip into a copy of the record, unless it is booked already.
+    void book_if_ended(foundation::SaveData& kept, const std::vector<Catch>& fishes) const;
 
     void Syoki_Set();
     void Moji_End();

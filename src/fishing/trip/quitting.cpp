@@ -1,6 +1,7 @@
 #include "fishing/trip/quitting.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 
 namespace fishing {
@@ -27,13 +28,8 @@ void UI_Top::Massage_Btn_Down(int nam) {
     if (nam == 0) _turi_Manager->Tyudan_Start();
 }
 
-void Turi_Tyudan_Manager::on_pause(bool paused) {
-    if (paused) _turi_Manager->save_provisionally();
-}
-
-void Turi_Tyudan_Manager::on_quit() {
-    _turi_Manager->Tyudan_Save();
-    SaveData::Instance().Save();
+void Turi_Tyudan_Manager::start() {
+    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { _turi_Manager->Tyudan_Save(kept); });
 }
 
 }  // namespace fishing

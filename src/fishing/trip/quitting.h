@@ -26,8 +26,7 @@ public:
     explicit Turi_Tyudan_Manager(Turi_Manager& turi_Manager) : _turi_Manager(turi_Manager) {}
 
 private:
-    void on_pause(bool paused) override;
-    void on_quit() override;
+    void start() override;
 
     engine::Ref<Turi_Manager> _turi_Manager;
 };

@@ -48,10 +48,10 @@ public:
     /// Ends the trip, whatever it was doing, with the fish unloaded so far. It ends only once.
     void result_start();
     void Tyudan_Start() { result_start(); }
-    /// Books the fish unloaded so far, because the application is ending.
-    void Tyudan_Save() { _wiring.turi_Result_Managaer->Turiage_data_save(_trip.sakana_get); }
-    /// Puts them into the file alone, because it may be ended without notice.
-    void save_provisionally() const { _wiring.turi_Result_Managaer->save_provisionally(_trip.sakana_get); }
+    /// Books the fish unloaded so far into what the file is to hold, should the application end now.
+    void Tyudan_Save(foundation::SaveData& kept) const {
+        _wiring.turi_Result_Managaer->book_if_ended(kept, _trip.sakana_get);
+    }
 
     /// Tells the tutorial that its trip is over, in one of its two ways.
     static void tutorial_set(int nam);

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/per_run.h"
 #include "engine/core/run.h"
+#include "engine/services/files.h"
 #include "engine/ui/input.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/analytics.h"
 #include "foundation/flow/fade_in_out.h"
 #include "foundation/language/language.h"
+#include "foundation/language/localized.h"
 #include "foundation/save/save_data.h"
+#include "foundation/ui/message_window.h"
 
 namespace foundation {
 namespace {
@@ -16,13 +20,24 @@ namespace {
 namespace log = engine::log;
 
 constexpr const char* root_tag = "RootMangaer";
+constexpr engine::Message notice_answer{"Notice_Btn_Down"};
 
-/// The stall and the sea know what of an unfinished day or trip is to be kept.
-bool scene_saves_itself() {
-    const bool saves =
-        engine::scene_name() == scenes::stall.name || engine::scene_name() == scenes::fishing.name;
-    if (saves) log::info("!通常保存中断");
-    return saves;
+/// What the scene on screen would have the file hold, should the application end in it.
+struct KeptIfEnded {
+    engine::Ref<engine::Component> owner;
+    std::function<void(SaveData&)> adjust;
+};
+
+KeptIfEnded& kept_if_ended() {
+    return engine::per_run<KeptIfEnded>();
+}
+
+std::string notice_of(const engine::SetAside& file) {
+    const bool save =
+        file.refuge.filename().string().starts_with(SaveData::GetSaveFilePath().filename().string());
+    const char* key = save ? (file.repaired ? "Notice_Save_Repaired" : "Notice_Save_New")
+                           : (file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New");
+    return localized(key) + "\n" + file.refuge.filename().string();
 }
 
 void choose_language(SaveData& record) {
@@ -67,12 +82,30 @@ void repair(SaveData& record) {
 
 }  // namespace
 
+Data_Manager::Data_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
+    on(notice_answer, &Data_Manager::Notice_Btn_Down);
+}
+
 void Data_Manager::ScreenChange(int stg) {
     AudioManager::Instance()->StopBGM();
-    SaveData::Instance().Save();
+    // The scene is being left, so what the record holds is all there is to keep.
+    kept_if_ended() = {};
+    Save();
     if (stg != scenes::home.number) engine::find_by_tag<Data_Manager>(root_tag)->_wiring.remove_banner();
     if (const auto scene = scenes::name_of(stg); !scene.empty())
         FadeInOut::Instance()->FadeIn_Start(std::string(scene));
+}
+
+void Data_Manager::Save() {
+    const KeptIfEnded& kept = kept_if_ended();
+    if (!kept.owner) return SaveData::Instance().Save();
+    SaveData copy = SaveData::Instance();
+    kept.adjust(copy);
+    copy.Save();
+}
+
+void Data_Manager::keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust) {
+    kept_if_ended() = {.owner = owner, .adjust = std::move(adjust)};
 }
 
 void Data_Manager::created() {
@@ -95,16 +128,44 @@ void Data_Manager::start() {
 
 void Data_Manager::update() {
     if (engine::input().back_key() && !engine::is_editor()) engine::quit();
+    tell_player();
 }
 
 void Data_Manager::on_pause(bool paused) {
-    if (!scene_saves_itself() && paused) SaveData::Instance().Save();
+    if (paused) Save();
 }
 
 void Data_Manager::on_quit() {
-    if (scene_saves_itself()) return;
     log::info("!アプリケーション終了");
-    SaveData::Instance().Save();
+    Save();
+}
+
+// One notice at a time, on the first screen after the boot that is at rest, and again on the next one should
+// its scene be left before the player has read it.
+void Data_Manager::tell_player() {
+    const auto& set_aside = engine::set_aside();
+    const bool of_file = _told_set_aside < set_aside.size();
+    if (!of_file && SaveData::failing() <= _told_failing) return;
+    if (_notice || !_past_boot || FadeInOut::Instance()->fading()) return;
+    const auto messages = engine::find_by_tag<Message_Manager>(Message_Manager::tag);
+    if (!messages || messages->Get_mesageScript().waiting()) return;
+
+    _notice_failing = of_file ? 0 : SaveData::failing();
+    const std::string text =
+        of_file ? notice_of(set_aside[_told_set_aside]) : localized("Notice_Save_Failed");
+    _notice = messages->Get_mesageScript().MassageWindow_Put(notice_answer, text, 0, object(), 0,
+                                                             {localized("Notice_Ok")});
+}
+
+void Data_Manager::Notice_Btn_Down(int /*nam*/) {
+    play_se("Btn");
+    if (_notice) _notice->destroy();
+    _notice = nullptr;
+    if (_notice_failing > 0) {
+        _told_failing = _notice_failing;
+    } else {
+        ++_told_set_aside;
+    }
 }
 
 }  // namespace foundation

@@ -11,6 +11,8 @@ namespace foundation {
 class FadeInOut : public SceneSingleton<FadeInOut> {
 public:
     void FadeIn_Start(std::string screen_name);
+    /// Whether the screen is darkening or brightening.
+    bool fading() const { return _move || _image; }
 
 private:
     enum class enumType { In, Out };

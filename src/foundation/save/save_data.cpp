@@ -1,8 +1,10 @@
 #include "foundation/save/save_data.h"
 
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -18,32 +20,33 @@ struct SaveState {
     bool _angouka = false;
     std::optional<SaveData> _instance;
     std::string _jsonText;
+    bool failing = false;
+    int failings = 0;
 };
 
 SaveState& state() {
     return engine::per_run<SaveState>();
 }
 
-void move_aside(const fs::path& file, const char* reason) {
-    fs::path refuge = fs::path(file).concat(".damaged");
-    for (int number = 1; fs::exists(refuge); ++number)
-        refuge = fmt::format("{}.damaged.{}", file.string(), number);
-    fs::rename(file, refuge);
-    engine::log::tell_user(fmt::format(
-        "The save file is damaged ({}). It is kept as {}, and a new game begins.", reason, refuge.string()));
-}
-
-std::optional<std::string> read_sound_text(const fs::path& file) {
+/// The text to read the record from, or nothing for a fresh one. A file that cannot be used as it stands is
+/// moved aside, so that the next save cannot write over what may yet be recovered from it.
+std::optional<std::string> read_usable_text(const fs::path& file) {
     auto text = engine::read_file(file);
     if (!text) return std::nullopt;
+    std::vector<std::string> unreadable;
+    std::optional<SaveData> record;
+    std::string reason;
     try {
         if (state()._angouka) text = StringEncryptor::Decrypt(*text);
-        SaveData::from_json(*text);
-        return text;
+        record = SaveData::from_json(*text, &unreadable);
     } catch (const std::runtime_error& error) {
-        move_aside(file, error.what());
-        return std::nullopt;
+        reason = error.what();
     }
+    if (record && unreadable.empty()) return text;
+    if (record) reason = fmt::format("{} of the wrong type", fmt::join(unreadable, ", "));
+    engine::move_aside(file, record.has_value(), reason);
+    if (record) return record->to_json();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ const std::string& SaveData::GetJson() {
     std::string& text = state()._jsonText;
     if (!text.empty()) return text;
     try {
-        text = read_sound_text(GetSaveFilePath()).value_or(SaveData().to_json());
+        text = read_usable_text(GetSaveFilePath()).value_or(SaveData().to_json());
     } catch (const std::system_error& error) {
         // Going on would write a new game over progress that may be perfectly sound.
         throw engine::FatalError(error.what());
@@ -81,9 +84,15 @@ void SaveData::Save() const {
     const std::string& text = state()._jsonText = to_json();
     try {
         engine::write_file(GetSaveFilePath(), _angouka() ? StringEncryptor::Encrypt(text) : text);
+        state().failing = false;
     } catch (const std::system_error& error) {
+        if (!std::exchange(state().failing, true)) ++state().failings;
         engine::log::tell_user(fmt::format("The game was not saved, and will try again: {}", error.what()));
     }
+}
+
+int SaveData::failing() {
+    return state().failing ? state().failings : 0;
 }
 
 void SaveData::Reload() {

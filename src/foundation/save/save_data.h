@@ -62,23 +62,28 @@ struct SaveData {
     /// The run's record, read from the file on first use.
     static SaveData& Instance();
     static void Load();
-    /// The text last read or written. A file that does not parse is moved aside and gives a fresh record; one
-    /// that cannot be read ends the application.
+    /// The text last read or written. A file with values of the wrong type is moved aside, and gives its
+    /// other values; one that is not a JSON object is moved aside and gives a fresh record; one that cannot
+    /// be read ends the application.
     static const std::string& GetJson();
     static std::filesystem::path GetSaveFilePath();
     /// The cipher switch, which is off in this edition.
     static bool& _angouka();
 
-    /// Writes this record, which may be a changed copy. A failure is told to the user and leaves the old
-    /// file.
+    /// Writes this record, which may be a changed copy: `Data_Manager` alone calls it, at the save moments. A
+    /// failure leaves the old file, and is told on standard error and by `failing`.
     void Save() const;
+    /// 0 when the last save succeeded; otherwise which run of failing saves since the start it belongs to,
+    /// from 1.
+    static int failing();
     void Reload();
     /// Back to a fresh record; the file stays until the next save.
     void Delete();
 
     std::string to_json() const;
-    /// Throws `std::runtime_error`, with the reason, for a text that is not a record.
-    static SaveData from_json(const std::string& text);
+    /// Throws `std::runtime_error`, with the reason, for a text that is not a JSON object. A value of the
+    /// wrong type reads as missing, and its key is added to `unreadable`.
+    static SaveData from_json(const std::string& text, std::vector<std::string>* unreadable = nullptr);
 
     /// Lengthens each list that is shorter than its table. Answers whether any length differed.
     bool grow_lists();

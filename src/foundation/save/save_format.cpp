@@ -138,7 +138,7 @@ std::string SaveData::to_json() const {
     return text.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-SaveData SaveData::from_json(const std::string& text) {
+SaveData SaveData::from_json(const std::string& text, std::vector<std::string>* unreadable) {
     const auto bound_depth = [](int depth, json::parse_event_t /*event*/, json& /*parsed*/) {
         if (depth > deepest_nesting) throw std::runtime_error("it is nested too deeply");
         return true;
@@ -147,9 +147,11 @@ SaveData SaveData::from_json(const std::string& text) {
     if (!source.is_object()) throw std::runtime_error("it is not a JSON object");
     SaveData record;
     each_field(record, [&](const char* key, auto& field) {
-        if (source.contains(key) && !read(source[key], field)) {
-            throw std::runtime_error(std::string(key) + " is of the wrong type");
-        }
+        if (!source.contains(key)) return;
+        auto fresh = field;
+        if (read(source[key], field)) return;
+        field = std::move(fresh);
+        if (unreadable != nullptr) unreadable->emplace_back(key);
     });
     bring_into_range(record);
     return record;

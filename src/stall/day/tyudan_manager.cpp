@@ -22,6 +22,7 @@ Tyudan_Manager::Tyudan_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
 void Tyudan_Manager::start() {
     SaveData::Instance().Yatai_Start = true;
     SaveData::Instance().Yatai_Uriage = 0;
+    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { keep_if_ended(kept); });
 }
 
 // A customer who was leaving may lay a bill down while the dialog is open.
@@ -43,29 +44,27 @@ void Tyudan_Manager::Massage_Btn_Down(int nam) {
     _mesageWindow.close_newest();
     if (nam != 0) return _wiring.tyumon_Manager->release_patience();
     add_to(SaveData::Instance().My_Money, _wiring.tyumon_Manager->total_money());
-    settle(0);
+    close_day(0);
+    // The scene change saves, and so writes the file once.
     Data_Manager::ScreenChange(scenes::home);
 }
 
 void Tyudan_Manager::settle(int uncollected_bonus) {
+    close_day(uncollected_bonus);
+    Data_Manager::Save();
+}
+
+void Tyudan_Manager::close_day(int uncollected_bonus) {
     SaveData::Instance().Yatai_Start = false;
     SaveData::Instance().Yatai_Uriage = 0;
     _uncollected_bonus = uncollected_bonus;
-    save();
 }
 
-void Tyudan_Manager::on_pause(bool paused) {
-    if (paused) save();
-}
-
-void Tyudan_Manager::save() const {
-    SaveData& record = SaveData::Instance();
-    if (record.Yatai_Start) record.Yatai_Uriage = _wiring.tyumon_Manager->total_money();
-    // Should the application end here, the file must hold what the rest of the way out would have given.
-    SaveData kept = record;
+// Should the application end here, the file must hold what the rest of the way out would have given.
+void Tyudan_Manager::keep_if_ended(SaveData& kept) const {
+    if (kept.Yatai_Start) kept.Yatai_Uriage = _wiring.tyumon_Manager->total_money();
     add_to(kept.My_Money, _uncollected_bonus);
     if (!kept.Yatai_Start) pass_last_story(kept);
-    kept.Save();
 }
 
 }  // namespace stall

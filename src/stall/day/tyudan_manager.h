@@ -1,13 +1,15 @@
 #pragma once
 
+#include "foundation/save/save_data.h"
 #include "foundation/ui/message_window.h"
 
 namespace stall {
 
 class Tyumon_Manager;
 
-/// Leaving a day early: by the exit dialog, or because the application ends. It does the stall's saving, so
-/// that whenever the end comes, what the player has earned is paid exactly once.
+/// Leaving a day early: by the exit dialog, or because the application ends. It tells the save what an end of
+/// the application would leave the player with, so that whenever the end comes, what the player has earned is
+/// paid exactly once.
 class Tyudan_Manager : public engine::Component {
 public:
     struct Wiring {
@@ -25,10 +27,9 @@ private:
     void start() override;
     void update() override;
     std::string exit_question() const;
-    void on_pause(bool paused) override;
-    void on_quit() override { save(); }
     void Massage_Btn_Down(int nam);
-    void save() const;
+    void close_day(int uncollected_bonus);
+    void keep_if_ended(foundation::SaveData& kept) const;
 
     Wiring _wiring;
     foundation::OpenWindows _mesageWindow;
