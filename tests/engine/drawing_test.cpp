@@ -155,6 +155,71 @@ TEST_F(Drawing, APictureFromOutsideIsRefusedOrNarrowedByItsLimits) {
     }
 }
 
+TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
+    Object& canvas = add_canvas();
+    Object& panel = canvas.add_child("panel", {0, 100}, {200, 120});
+    auto& frame = panel.add<engine::Image>("Sprite/UI/Panel");
+    auto& words = canvas.add_child("words", {0, -60}, {200, 30}).add<Text>("一二三");
+    auto& fish = canvas.add_child("fish", {0, -160}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    const auto still = [&] {
+        driver.frames(1);
+        return headless.refresh().width == 0;
+    };
+    ASSERT_FALSE(still()) << "the first frame";
+    EXPECT_TRUE(still());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a colour",
+         [&] {
+             frame.color = {1, 0.5F, 0.5F, 1};
+         }},
+        {"a picture", [&] { fish.sprite = engine::sprite("Sprite/Sakana/Sakana_18_0"); }},
+        {"a text", [&] { words.set_text("一二四"); }},
+        {"a move", [&] { panel.position.x += 1; }},
+        {"a turn", [&] { fish.object().angle = 10; }},
+        {"a mirror image", [&] { fish.flip_x = true; }},
+        {"a fade", [&] { fish.color.a = 0.5F; }},
+        {"a hidden object", [&] { panel.set_active(false); }},
+        {"the camera's colour",
+         [&] { engine::scene().add_child("camera").add<engine::Camera>().background = engine::white; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_FALSE(still()) << what;
+        EXPECT_TRUE(still()) << what;
+        // Only what changed was painted again, over what was there, and that looks as a whole new frame.
+        const engine::Bitmap shown = headless.screen_as_shown();
+        EXPECT_EQ(shown.pixels, headless.capture_screen().pixels) << what;
+        headless.refresh();
+    }
+    fish.object().position.x += 2;
+    driver.frames(1);
+    const engine::PixelRect moved = headless.refresh();
+    EXPECT_LT(moved.width * moved.height, 576 * 1024 / 10) << "a small move paints a small part";
+
+    engine::tween::move_x(fish.object(), 100, 0.5F);
+    for (int step = 0; step < 20; ++step) EXPECT_FALSE(still()) << "a tween, frame " << step;
+}
+
+TEST_F(Drawing, APictureStretchedWhileItsSizeChangesIsRedrawnSharpOnceItSettles) {
+    Object& fish = add_canvas().add_child("fish");
+    fish.add<engine::Image>("Sprite/Sakana/Sakana_19_0");
+    driver.frames(1);
+    headless.refresh();
+    const engine::Tween grow = engine::tween::scale(fish, 1.1F, 0.3F);
+    do {
+        driver.frames(1);
+        headless.refresh();
+    } while (grow.running());
+    int drawn = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.frames(1);
+        drawn += static_cast<int>(headless.refresh().width > 0);
+    }
+    // The tween's last size was drawn by stretching the nearest copy; the next frame makes it sharp.
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST(PackedBitmap, AnyPartComesBackFromItsFileAndADamagedFileIsRefused) {
     const std::string file = engine::PackedBitmap({4, 3, {1, 1, 2, 2, 2, 2, 2, 3, 4, 5, 5, 5}}).to_file();
     const auto packed = engine::PackedBitmap::from_file(file);

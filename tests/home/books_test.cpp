@@ -226,6 +226,25 @@ TEST_F(Books, OnlyAWatchedVideoRevealsWhatAGuestWants) {
     EXPECT_FALSE(game.record().Gest_Sushi[5]);
 }
 
+TEST_F(Books, AnOpenBookIsNotPaintedAgainUntilItsListMoves) {
+    open("Btn_Sushi");
+    game.wait(1);
+    // Beneath the book the boat bobs and the target card sways; only their parts are painted again.
+    const auto painted_in = [&](int frames) {
+        int64_t pixels = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            game.driver().frames(1);
+            const engine::PixelRect part = game.platform().refresh();
+            pixels += int64_t{part.width} * part.height;
+        }
+        return static_cast<double>(pixels) / frames / (576 * 1024);
+    };
+    painted_in(1);
+    EXPECT_LT(painted_in(120), 0.1);
+    game.driver().wheel(game.control("ScrollView").centre, 1);
+    EXPECT_GT(painted_in(10), 0.1);
+}
+
 TEST_F(Books, EveryPageFitsInEveryLanguage) {
     constexpr int pooled_cells = 18;
     record = support::complete_record();

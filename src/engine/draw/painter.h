@@ -37,11 +37,38 @@ struct PixelRect {
     auto operator<=>(const PixelRect&) const = default;
 };
 
+// A painter puts what is upright on whole pixels, by these rules, so that what moves by less than a pixel
+// may look the same.
+
+inline int whole_pixel(float value) {
+    return static_cast<int>(std::floor(value + 0.5F));
+}
+/// Rounds the edges, so that neighbours meet.
+inline PixelRect by_edges(const Rect& rect) {
+    const int x = whole_pixel(rect.min.x);
+    const int y = whole_pixel(rect.min.y);
+    return {x, y, whole_pixel(rect.max.x) - x, whole_pixel(rect.max.y) - y};
+}
+/// Rounds the size, so that what moves keeps it.
+inline PixelRect by_size(const Rect& rect) {
+    return {whole_pixel(rect.min.x), whole_pixel(rect.min.y), whole_pixel(rect.size().x + 0.01F),
+            whole_pixel(rect.size().y + 0.01F)};
+}
+/// Degrees clockwise that are as good as none.
+inline bool upright(float clockwise) {
+    return std::abs(clockwise) < 0.05F;
+}
+/// A channel from 0 to 1 as a byte.
+inline uint8_t channel_byte(float channel) {
+    return static_cast<uint8_t>(std::clamp(whole_pixel(channel * 255), 0, 255));
+}
+
 /// Where something goes on the screen, in pixels from the top left. It is mirrored first, then turned.
 struct Placement {
     Rect rect;
     float clockwise = 0;
     bool mirrored = false;
+    bool operator==(const Placement&) const = default;
 };
 
 /// The font's regional forms of the shared characters.

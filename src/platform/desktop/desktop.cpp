@@ -175,8 +175,7 @@ void Desktop::play(engine::Run& run) {
         const auto now = Clock::now();
         _hardware->display.measure();
         run.frame(std::chrono::duration<double>(now - std::exchange(last_frame, now)).count());
-        _hardware->display.draw();
-        _hardware->display.present();
+        _hardware->display.refresh();
         // With vsync the wait is already over; after a stall, nothing is caught up.
         next_frame = std::max(next_frame + frame_time, Clock::now());
         std::this_thread::sleep_until(next_frame);
@@ -188,6 +187,8 @@ void Desktop::handle(const SDL_Event& event, engine::Run& run) {
     switch (event.type) {
         case SDL_QUIT: run.end(); break;
         case SDL_WINDOWEVENT:
+            // Uncovered, resized or shown again: the window's picture may be gone.
+            _hardware->display.invalidate();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 event.window.event == SDL_WINDOWEVENT_HIDDEN) {
                 run.to_background();
@@ -214,7 +215,11 @@ void Desktop::handle(const SDL_Event& event, engine::Run& run) {
         case SDL_TEXTEDITING_EXT:
             post_text(Kind::composition, Owned<char, SDL_free>(event.editExt.text).get());
             break;
-        case SDL_RENDER_DEVICE_RESET: _hardware->display.painter().forget_textures(); break;
+        case SDL_RENDER_TARGETS_RESET: _hardware->display.invalidate(); break;
+        case SDL_RENDER_DEVICE_RESET:
+            _hardware->display.painter().forget_textures();
+            _hardware->display.invalidate();
+            break;
         default: break;
     }
 }

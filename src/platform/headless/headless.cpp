@@ -46,6 +46,14 @@ void Headless::draw() {
     _hardware->display.present();
 }
 
+engine::PixelRect Headless::refresh() {
+    return _hardware->display.refresh();
+}
+
+engine::Bitmap Headless::screen_as_shown() const {
+    return _hardware->display.as_shown();
+}
+
 engine::Bitmap Headless::capture_window() {
     return _hardware->display.capture(true);
 }

@@ -30,9 +30,14 @@ public:
     void pass_time(double seconds) { _uptime += seconds; }
     /// Where the picture begins in the window, which has bars unless it is 9:16.
     engine::Vec2 picture_corner() const;
-    /// Draws a frame as the window would.
+    /// Draws a frame, whether or not it has changed.
     void draw();
+    /// Draws a frame as the window does: only what has changed. Answers where that is, in pixels of the
+    /// picture; empty when nothing has.
+    engine::PixelRect refresh();
     engine::Bitmap capture_window();
+    /// The picture as the last draw left it.
+    engine::Bitmap screen_as_shown() const;
 
     bool network = true;
     std::vector<std::string> opened_urls;

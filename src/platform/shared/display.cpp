@@ -10,12 +10,49 @@ void Display::measure() {
     _area.y = (_output.h - _area.h) / 2;
 }
 
+engine::PixelRect Display::refresh() {
+    _frame.record();
+    // A picture stretched for the moment is made sharp in the next frame, even if nothing else changes.
+    const bool as_shown =
+        _shown_valid && SDL_RectEquals(&_output, &_shown_output) == SDL_TRUE && !_painter.stretched_for_now();
+    const auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
+    if (changed && (changed->width <= 0 || changed->height <= 0)) return {};
+    std::swap(_frame, _shown);
+    // What lies in main memory keeps the last frame, so only what changed need be painted again.
+    SDL_Surface* target = memory();
+    SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
+    if (changed && target != nullptr) {
+        _painter.paint_part(_shown, _area, *changed, target);
+        const SDL_Rect part{changed->x + _area.x, changed->y + _area.y, changed->width, changed->height};
+        SDL_Rect shown{};
+        // The window's own surface is shown a part at a time; anything else as a whole.
+        if (window != nullptr && SDL_IntersectRect(&part, &_area, &shown) == SDL_TRUE) {
+            SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+        } else {
+            present();
+        }
+    } else {
+        paint(_shown, false);
+        present();
+    }
+    _shown_output = _output;
+    _shown_valid = true;
+    return changed.value_or(engine::PixelRect{0, 0, _area.w, _area.h});
+}
+
 void Display::draw(bool still) {
+    _frame.record();
+    paint(_frame, still);
+    // The screen's memory may hold this frame now, and not the one presented.
+    invalidate();
+}
+
+void Display::paint(const engine::DrawList& frame, bool still) {
     if (_area.w != _output.w || _area.h != _output.h) {
         SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(_renderer.get());
     }
-    _painter.paint(_area, still, memory());
+    _painter.paint(frame, _area, still, memory());
 }
 
 SDL_Surface* Display::memory() const {

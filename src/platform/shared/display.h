@@ -21,12 +21,21 @@ public:
         return {static_cast<float>(_output.w), static_cast<float>(_output.h)};
     }
 
+    /// Draws and presents what has changed since the frame on the screen, and answers where that is: in
+    /// pixels of the picture, and empty when nothing has.
+    engine::PixelRect refresh();
+    /// The picture on the screen has been lost, or may have been.
+    void invalidate() { _shown_valid = false; }
+    /// Draws the frame whatever is on the screen, and leaves it to be presented.
     void draw(bool still = false);
     void present() { SDL_RenderPresent(_renderer.get()); }
     engine::Bitmap capture(bool with_bars);
+    /// The picture as it stands, without drawing it again.
+    engine::Bitmap as_shown() const { return _painter.read_back(_area); }
     SdlPainter& painter() { return _painter; }
 
 private:
+    void paint(const engine::DrawList& frame, bool still);
     SDL_Surface* memory() const;
 
     Renderer _renderer;
@@ -34,6 +43,11 @@ private:
     SdlPainter _painter;
     SDL_Rect _output{};
     SDL_Rect _area{};
+    engine::DrawList _frame;
+    /// What the last refresh presented, and on what output.
+    engine::DrawList _shown;
+    SDL_Rect _shown_output{};
+    bool _shown_valid = false;
 };
 
 }  // namespace platform

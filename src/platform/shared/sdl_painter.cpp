@@ -1,9 +1,9 @@
 #include "platform/shared/sdl_painter.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/log.h"
-#include "engine/draw/layers.h"
 #include "engine/draw/page.h"
 #include "platform/shared/bitmaps.h"
 #include "platform/shared/typeface.h"
@@ -13,6 +13,7 @@ namespace {
 
 using engine::Color;
 using engine::Rect;
+using engine::upright;
 using engine::Vec2;
 
 constexpr uint64_t frames_kept_unused = 600;
@@ -23,43 +24,49 @@ constexpr int backdrop_pixels = 300 * 300;
 /// How far a texture is enlarged, while a size is changing, before a sharper one is made.
 constexpr float most_stretch = 1.3F;
 
-int whole(float value) {
-    return static_cast<int>(std::floor(value + 0.5F));
+SDL_Rect sdl_rect(const engine::PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
 }
 
-/// Rounds the edges, so that neighbours meet.
-SDL_Rect by_edges(const Rect& rect) {
-    const int x = whole(rect.min.x);
-    const int y = whole(rect.min.y);
-    return {x, y, whole(rect.max.x) - x, whole(rect.max.y) - y};
+SDL_Rect pixels_by_edges(const Rect& rect) {
+    return sdl_rect(engine::by_edges(rect));
 }
 
-/// Rounds the size, so that what moves keeps it.
-SDL_Rect by_size(const Rect& rect) {
-    return {whole(rect.min.x), whole(rect.min.y), whole(rect.size().x + 0.01F), whole(rect.size().y + 0.01F)};
+SDL_Rect pixels_by_size(const Rect& rect) {
+    return sdl_rect(engine::by_size(rect));
 }
 
 SDL_Color bytes_of(Color color) {
-    const auto byte = [](float channel) {
-        return static_cast<Uint8>(std::clamp(whole(channel * 255), 0, 255));
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
-bool upright(float clockwise) {
-    return std::abs(clockwise) < 0.05F;
+    using engine::channel_byte;
+    return {channel_byte(color.r), channel_byte(color.g), channel_byte(color.b), channel_byte(color.a)};
 }
 
 }  // namespace
 
-void SdlPainter::paint(const SDL_Rect& area, bool still, SDL_Surface* memory) {
+void SdlPainter::paint(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory) {
+    // Far enough beyond the area for what is turned about a point inside it.
+    const auto beyond = static_cast<float>(area.w + area.h);
+    paint_within(frame, area, still, memory, {{-beyond, -beyond}, {2 * beyond, 2 * beyond}});
+}
+
+void SdlPainter::paint_part(const engine::DrawList& frame, const SDL_Rect& area,
+                            const engine::PixelRect& part, SDL_Surface* memory) {
+    const auto corner = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    paint_within(frame, area, false, memory,
+                 {corner(part.x, part.y), corner(part.x + part.width, part.y + part.height)});
+}
+
+void SdlPainter::paint_within(const engine::DrawList& frame, const SDL_Rect& area, bool still,
+                              SDL_Surface* memory, const Rect& limit) {
+    _limit = limit;
     const bool was_in_memory = std::exchange(_memory, Framebuffer::of(memory, area)).has_value();
     if (_memory && !was_in_memory) forget_textures();
     _still = still;
+    _stretched_for_now = false;
     _clip = {};
     SDL_RenderSetViewport(_renderer, &area);
     if (_memory) SDL_RenderFlush(_renderer);
-    engine::draw_frame(*this);
+    frame.replay(*this);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
     if (++_frame % frames_between_sweeps == 0) forget_unused();
@@ -75,9 +82,10 @@ engine::Bitmap SdlPainter::read_back(const SDL_Rect& area) const {
     return bitmap;
 }
 
-void SdlPainter::clip(const Rect& area) {
+void SdlPainter::clip(const Rect& asked) {
+    const Rect area = asked.intersection(_limit);
     if (std::exchange(_clip, area) == area) return;
-    const SDL_Rect rect = by_edges(area);
+    const SDL_Rect rect = pixels_by_edges(area);
     SDL_RenderSetClipRect(_renderer, &rect);
     if (_memory) _memory->clip(rect);
 }
@@ -86,7 +94,7 @@ void SdlPainter::fill(const engine::Placement& where, Color color) {
     const SDL_Color bytes = bytes_of(color);
     SDL_SetRenderDrawBlendMode(_renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (upright(where.clockwise)) {
-        const SDL_Rect rect = by_edges(where.rect.intersection(_clip));
+        const SDL_Rect rect = pixels_by_edges(where.rect.intersection(_clip));
         if (_memory) return _memory->fill(rect, bytes);
         SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, bytes.a);
         if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(_renderer, &rect);
@@ -113,11 +121,16 @@ void SdlPainter::filter(Color color) {
 
 void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect& part,
                          const engine::Placement& where, Color color) {
-    const float diagonal = where.rect.size().length();
-    const Rect reach =
-        upright(where.clockwise) ? where.rect : Rect::around(where.rect.centre(), {diagonal, diagonal});
-    const SDL_Rect to = by_size(where.rect);
-    if (to.w <= 0 || to.h <= 0 || reach.intersection(_clip).empty()) return;
+    const SDL_Rect to = pixels_by_size(where.rect);
+    if (to.w <= 0 || to.h <= 0) return;
+    if (upright(where.clockwise)) {
+        // By whole pixels, as it is placed, so that what is passed over depends on nothing finer.
+        const SDL_Rect clip = pixels_by_edges(_clip);
+        if (SDL_HasIntersection(&to, &clip) == SDL_FALSE) return;
+    } else {
+        const float diagonal = where.rect.size().length();
+        if (Rect::around(where.rect.centre(), {diagonal, diagonal}).intersection(_clip).empty()) return;
+    }
     if (Cached* cached = sized(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
         copy(*cached, to, where.clockwise, color);
     }
@@ -136,7 +149,7 @@ void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color 
     const Vec2 corner = pen + cached.from_pen * squash;
     const Vec2 size =
         Vec2{static_cast<float>(cached.bitmap.width), static_cast<float>(cached.bitmap.height)} * squash;
-    const SDL_Rect to = by_size({corner, corner + size});
+    const SDL_Rect to = pixels_by_size({corner, corner + size});
     if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
 }
 
@@ -168,7 +181,10 @@ SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Sour
     }
     if (nearest != nullptr && !_still) {
         const auto [since, is_new] = sizes.stretched.try_emplace({width, height}, _frame);
-        if (since->second == _frame) return nearest;
+        if (since->second == _frame) {
+            _stretched_for_now = true;
+            return nearest;
+        }
     }
     const engine::PackedBitmap* pixels = pixels_of(picture);
     if (pixels == nullptr || !pixels->holds(source.part)) {

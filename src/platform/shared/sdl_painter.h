@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/draw/draw_list.h"
 #include "engine/draw/packed_bitmap.h"
 #include "platform/shared/framebuffer.h"
 
@@ -14,9 +15,14 @@ class SdlPainter : public engine::Painter {
 public:
     explicit SdlPainter(SDL_Renderer& renderer) : _renderer(&renderer) {}
 
-    /// Draws the running game into a part of the renderer's target. A `still` is a picture on its own, for
-    /// which nothing is stretched to save time. `memory` is the target itself, if that is in main memory.
-    void paint(const SDL_Rect& area, bool still, SDL_Surface* memory);
+    /// Draws a frame into a part of the renderer's target. A `still` is a picture on its own, for which
+    /// nothing is stretched to save time. `memory` is the target itself, if that is in main memory.
+    void paint(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory);
+    /// Paints only within `part` of the area, over what the last frame left there.
+    void paint_part(const engine::DrawList& frame, const SDL_Rect& area, const engine::PixelRect& part,
+                    SDL_Surface* memory);
+    /// Whether the last frame stretched a picture for the moment, which the next makes sharp.
+    bool stretched_for_now() const { return _stretched_for_now; }
     engine::Bitmap read_back(const SDL_Rect& area) const;
     /// After the renderer has lost them.
     void forget_textures();
@@ -53,6 +59,8 @@ private:
         uint64_t last_frame = 0;
     };
 
+    void paint_within(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory,
+                      const engine::Rect& limit);
     const engine::PackedBitmap* pixels_of(const engine::Picture& picture);
     Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
     SDL_Texture* uploaded(Cached& cached) const;
@@ -65,8 +73,10 @@ private:
     std::map<Source, Sizes> _pictures;
     std::map<engine::Glyph, Cached> _glyphs;
     engine::Rect _clip;
+    engine::Rect _limit;  ///< All that is painted lies within it.
     uint64_t _frame = 0;
     bool _still = false;
+    bool _stretched_for_now = false;
 };
 
 }  // namespace platform
