@@ -52,6 +52,12 @@ Json describe(const std::vector<platform::Seen>& things, const char* content_key
     return list;
 }
 
+Json describe_sprites(const std::vector<platform::Seen>& sprites) {
+    Json list = describe(sprites, "sprite");
+    for (size_t i = 0; i < sprites.size(); ++i) list[i]["scale"] = std::round(sprites[i].scale * 1000) / 1000;
+    return list;
+}
+
 Json describe(platform::Driver& driver) {
     const platform::Look look = driver.look();
     return {{"scene", look.scene},
@@ -59,7 +65,7 @@ Json describe(platform::Driver& driver) {
             {"music", look.music},
             {"sounds", engine::take_heard_sounds()},
             {"controls", describe(look.controls, "label")},
-            {"sprites", describe(look.sprites, "sprite")},
+            {"sprites", describe_sprites(look.sprites)},
             {"texts", describe(look.texts, "text")},
             {"faults", engine::take_faults()},
             {"links", driver.take_opened_links()}};

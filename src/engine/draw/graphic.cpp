@@ -3,11 +3,22 @@
 namespace engine {
 namespace {
 
-void draw_sliced(Painter& painter, const SpriteData& sprite, const Rect& screen, Vec2 size, Color color) {
+/// Screen pixels to a unit of a nine-slice sprite's corners, in a box of `size` units that covers `screen`.
+Vec2 corner_zoom(const SpriteData& sprite, const Rect& screen, Vec2 size) {
     const auto [left, top, right, bottom] = sprite.border;
     // In a box too small for its corners, the corners shrink.
     const float squeeze = std::min({1.0F, size.x / (left + right), size.y / (top + bottom)});
-    const Vec2 zoom = Vec2{screen.size().x / size.x, screen.size().y / size.y} * squeeze;
+    return Vec2{screen.size().x / size.x, screen.size().y / size.y} * squeeze;
+}
+
+float magnification_of(const SpriteData& sprite, Vec2 drawn) {
+    return std::max(drawn.x / static_cast<float>(sprite.pixels.width),
+                    drawn.y / static_cast<float>(sprite.pixels.height));
+}
+
+void draw_sliced(Painter& painter, const SpriteData& sprite, const Rect& screen, Vec2 size, Color color) {
+    const auto [left, top, right, bottom] = sprite.border;
+    const Vec2 zoom = corner_zoom(sprite, screen, size);
     const std::array xs{screen.min.x, screen.min.x + left * zoom.x, screen.max.x - right * zoom.x,
                         screen.max.x};
     const std::array ys{screen.min.y, screen.min.y + top * zoom.y, screen.max.y - bottom * zoom.y,
@@ -77,15 +88,23 @@ Transform SpriteRenderer::sprite_to_object(const View& view) const {
     return Transform::of({}, {flip_x ? -unit : unit, unit}) * pose;
 }
 
+View SpriteRenderer::posed(const View& view) const {
+    View result = view;
+    result.to_screen = view.to_screen * sprite_to_object(view);
+    return result;
+}
+
 void SpriteRenderer::draw(Painter& painter, const View& view) const {
     if (!sprite) return;
-    View posed = view;
-    posed.to_screen = view.to_screen * sprite_to_object(view);
-    painter.picture(sprite->picture, sprite->pixels, posed.place(sprite->box), color * view.tint);
+    painter.picture(sprite->picture, sprite->pixels, posed(view).place(sprite->box), color * view.tint);
 }
 
 Rect SpriteRenderer::bounds(const View& view) const {
     return sprite ? sprite_to_object(view).bounds(sprite->box) : Rect{};
+}
+
+float SpriteRenderer::magnification(const View& view) const {
+    return sprite ? magnification_of(*sprite, posed(view).place(sprite->box).rect.size()) : 0;
 }
 
 void Image::set_native_size() const {
@@ -97,6 +116,15 @@ Rect Image::bounds(const View& /*view*/) const {
     const Vec2 native = sprite->native_size();
     const Vec2 box = object().size == Vec2{} ? native : object().size;
     return Rect::around({}, sprite->sliced() ? box : native * std::min(box.x / native.x, box.y / native.y));
+}
+
+float Image::magnification(const View& view) const {
+    const Rect box = bounds(view);
+    if (box.empty()) return 0;
+    if (!sprite->sliced()) return magnification_of(*sprite, view.place(box).rect.size());
+    const Vec2 zoom = corner_zoom(*sprite, view.to_screen.bounds(box), box.size());
+    const Vec2 native = sprite->native_size();
+    return magnification_of(*sprite, {zoom.x * native.x, zoom.y * native.y});
 }
 
 void Image::draw(Painter& painter, const View& view) const {

@@ -33,6 +33,10 @@ public:
     explicit SpriteGraphic(Sprite initial = nullptr) : sprite(std::move(initial)) {}
     explicit SpriteGraphic(std::string_view path) : sprite(engine::sprite(path)) {}
 
+    /// Screen pixels to a baked pixel, along the axis that is enlarged more; a nine-slice sprite's by its
+    /// corners, since its middle is meant to stretch. Nothing when there is nothing to draw.
+    virtual float magnification(const View& view) const = 0;
+
     Sprite sprite;
 };
 
@@ -47,9 +51,11 @@ public:
 
     void draw(Painter& painter, const View& view) const override;
     Rect bounds(const View& view) const override;
+    float magnification(const View& view) const override;
 
 private:
     Transform sprite_to_object(const View& view) const;
+    View posed(const View& view) const;
 };
 
 /// A sprite in the object's box: a nine-slice one fills it, any other is fitted inside it and keeps its
@@ -62,6 +68,7 @@ public:
 
     void draw(Painter& painter, const View& view) const override;
     Rect bounds(const View& view) const override;
+    float magnification(const View& view) const override;
 };
 
 /// The object's box in plain colour.

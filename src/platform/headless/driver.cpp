@@ -57,7 +57,9 @@ private:
         const Rect area = layer.view.to_screen.bounds(graphic.bounds(layer.view));
         if (area.intersection(layer.view.clip).empty()) return;
         if (const auto* picture = dynamic_cast<const engine::SpriteGraphic*>(&graphic)) {
-            _look.sprites.push_back(seen(layer, area, picture->sprite->path));
+            Seen sprite = seen(layer, area, picture->sprite->path);
+            sprite.scale = picture->magnification(layer.view);
+            _look.sprites.push_back(std::move(sprite));
         } else if (const auto* text = dynamic_cast<const engine::Text*>(&graphic)) {
             _look.texts.push_back(seen(layer, area, text->shown_text()));
         }

@@ -17,6 +17,7 @@ struct Seen {
     engine::Vec2 centre;
     engine::Vec2 size;
     std::string content;  ///< A control's label, a sprite's path or a text.
+    float scale = 0;      ///< A sprite's screen pixels to a pixel of its picture.
 
     std::string name() const { return path.substr(path.rfind('/') + 1); }
 };
