@@ -19,6 +19,14 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+/// What the game says of the stand-in's picture once it has decoded it: the width that its file declares.
+std::string width_of_picture() {
+    const std::string png = platform::stand_in::answer_as_ad_server({.url = "/pictures/cruise.png"}).body;
+    uint32_t width = 0;
+    for (size_t at = 16; at < 20; ++at) width = width << 8 | static_cast<unsigned char>(png.at(at));
+    return "width " + std::to_string(width);
+}
+
 /// The game, with its ad server a real one on loopback that sends `reply`.
 class AdServer : public testing::Test {
 protected:
@@ -177,7 +185,7 @@ TEST_F(AdServer, APictureMustArriveAndDecode) {
     start();
     const HttpResponse picture = platform::stand_in::answer_as_ad_server({.url = "/pictures/cruise.png"});
     for (const auto& [reply, answer] : std::vector<std::pair<HttpResponse, std::string>>{
-             {picture, "width 792"},
+             {picture, width_of_picture()},
              {{.body = picture.body.substr(0, 100)}, "failed: not a valid picture"},
              {{.body = "no picture"}, "failed: not a valid picture"},
              {{.status = 404, .body = picture.body}, "failed: Request Finished with Error! Status 404"},
@@ -199,7 +207,7 @@ TEST_F(AdServer, TheBuiltInOneConfiguresTheGameAndPromotesAPicture) {
     };
     LomexAdAdc::HTTPReqJson(engine::scene(), LomexAdAdc::promotion_list_url("p", "c"), fetch_pictures,
                             note_failure());
-    EXPECT_THAT(take_answers(), ElementsAre("width 792"));
+    EXPECT_THAT(take_answers(), ElementsAre(width_of_picture()));
 }
 
 }  // namespace

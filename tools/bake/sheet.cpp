@@ -68,6 +68,19 @@ std::array<double, 4> four_numbers(const std::string& text, const std::string& w
     return numbers;
 }
 
+double scale_of(const std::string& text, const std::string& what) {
+    size_t used = 0;
+    double scale = 0;
+    try {
+        scale = std::stod(text, &used);
+    } catch (const std::logic_error&) {
+        used = 0;
+    }
+    if (used != text.size() || !(scale > 0 && scale <= 16))
+        throw std::runtime_error("the data-scale of " + what + " is not a number of pixels to a unit");
+    return scale;
+}
+
 Symbol read_symbol(const std::string& tag) {
     Symbol symbol;
     symbol.id = attribute(tag, "id").value_or("");
@@ -81,6 +94,7 @@ Symbol read_symbol(const std::string& tag) {
     if (const auto border = attribute(tag, "data-border")) {
         symbol.border = four_numbers(*border, "the data-border of " + symbol.id);
     }
+    if (const auto scale = attribute(tag, "data-scale")) symbol.pixels_per_unit = scale_of(*scale, symbol.id);
     return symbol;
 }
 
@@ -167,10 +181,13 @@ Sheet::Sheet(fs::path file) : _file(std::move(file)) {
     const size_t body = text.find('>', root) + 1;
     _body = text.substr(body, text.rfind("</svg>") - body);
     if (const auto scale = attribute(text.substr(root, body - root), "data-scale")) {
-        _pixels_per_unit = std::stod(*scale);
+        _pixels_per_unit = scale_of(*scale, "the sheet");
     }
     _wants_png = attribute(text.substr(root, body - root), "data-png") == "yes";
-    for (const auto& tag : pieces(_body, "<symbol", '>')) _symbols.push_back(read_symbol(tag));
+    for (const auto& tag : pieces(_body, "<symbol", '>')) {
+        _symbols.push_back(read_symbol(tag));
+        if (_symbols.back().pixels_per_unit == 0) _symbols.back().pixels_per_unit = _pixels_per_unit;
+    }
     if (_symbols.empty()) throw std::runtime_error("holds no symbol");
     check_references();
 }
@@ -223,7 +240,6 @@ Drawing Sheet::render(const std::string& markup, int width, int height) const {
 
 void bake_atlas(const Sheet& sheet, const fs::path& stem) {
     fs::create_directories(fs::absolute(stem).parent_path());
-    const double zoom = sheet.pixels_per_unit();
     nlohmann::json sprites;
     int page = 0;
     Shelves shelves{page_side, page_gap};
@@ -237,6 +253,7 @@ void bake_atlas(const Sheet& sheet, const fs::path& stem) {
         markup.clear();
     };
     for (const Symbol& symbol : sheet.symbols()) {
+        const double zoom = symbol.pixels_per_unit;
         const int w = pixels(symbol.width, zoom);
         const int h = pixels(symbol.height, zoom);
         Shelves trial = shelves;

@@ -17,6 +17,7 @@ struct Symbol {
     std::string id;
     double left = 0, top = 0, width = 0, height = 0;
     std::array<double, 4> border{};  ///< Nine-slice insets: left, top, right, bottom.
+    double pixels_per_unit = 0;      ///< The sheet's, unless the symbol gives its own.
 };
 
 /// An SVG file whose symbols are sprites.
@@ -26,7 +27,6 @@ public:
     explicit Sheet(std::filesystem::path file);
 
     const std::vector<Symbol>& symbols() const { return _symbols; }
-    double pixels_per_unit() const { return _pixels_per_unit; }
     /// Its pages are also wanted outside the game.
     bool wants_png() const { return _wants_png; }
 
@@ -42,7 +42,7 @@ private:
     std::filesystem::path _file;
     std::string _body;  ///< What lies between the root element's tags.
     std::vector<Symbol> _symbols;
-    double _pixels_per_unit = 3;
+    double _pixels_per_unit = 4;
     bool _wants_png = false;
 };
 

@@ -61,6 +61,12 @@ void Stage::add_scene(std::string name, SceneBuilder builder) {
     _scenes[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> Stage::scene_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : _scenes) names.push_back(entry.first);
+    return names;
+}
+
 void Stage::load_later(std::string name) {
     if (!has_scene(name)) throw std::invalid_argument("there is no scene named \"" + name + "\"");
     _next_scene = std::move(name);

@@ -25,6 +25,8 @@ public:
 
     void add_scene(std::string name, SceneBuilder builder);
     bool has_scene(const std::string& name) const { return _scenes.contains(name); }
+    /// In the order of their names.
+    std::vector<std::string> scene_names() const;
     void load_later(std::string name);
 
     /// Holds back `created` while it lives, so that a tree is wired before any of it runs.
