@@ -27,8 +27,9 @@ struct Film {
 };
 
 /// Draws and times every frame that is played. The robot's looking and thinking is left out.
-Film film(void (*play)(TestGame&), const std::string& scene) {
+Film film(void (*play)(TestGame&), const std::string& scene, const platform::Headless::Options& screen = {}) {
     TestGame game;
+    game.options.screen = screen;
     start_at_the_fullest(game);
     game.driver().load_scene(scene);
     game.platform().draw();
@@ -129,6 +130,14 @@ void measure_frames() {
     print("Bare SDL loop: 99th percentile", percentile(bare, 99), "ms");
     print_busiest("Fullest stall", film(work_a_day, "G_Sushi"), bare);
     print_busiest("Densest fishing", film(fish_a_trip, "G_Turi"), bare);
+
+    // The window that a 4K screen gets.
+    const platform::Headless::Options large{.width = 1188, .height = 2112};
+    const std::vector<double> bare_large = time_bare_loop(large.width, large.height);
+    print("Bare SDL loop at 1188 x 2112: mean", mean(bare_large), "ms");
+    print("Bare SDL loop at 1188 x 2112: 99th percentile", percentile(bare_large, 99), "ms");
+    print_busiest("Fullest stall at 1188 x 2112", film(work_a_day, "G_Sushi", large), bare_large);
+
     print_hitches("Home, panels opening and scrolling", film(open_every_panel, "S_Serect"));
     print_hitches("Stories, with their fades and loads", film(read_the_stories, "S_Serect"));
     print_hitches("Credits", film(watch_the_credits, "S_Ending"));
