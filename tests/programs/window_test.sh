@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The real window, on a real X server and without a sound device, starts quietly, takes clicks at two sizes and
-# ends on SIGTERM. With one, it is heard until it is put away.
+# ends on SIGTERM. With one, it is heard until it is put away. However it is ended from outside, it saves as
+# quitting does.
 source "$(dirname "$0")/common.sh"
 
-Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>display 2>/dev/null &
-eventually test -s display
+# x_server FILE: starts an X server of its own, and leaves its display's number in the file.
+x_server() {
+    Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$1" 2>/dev/null &
+    eventually test -s "$1"
+}
+x_server display
 DISPLAY=:$(cat display)
 # The graphics driver that is tried first keeps memory for good.
 export DISPLAY SDL_AUDIODRIVER=none LC_ALL=C.UTF-8 ASAN_OPTIONS=detect_leaks=0
@@ -13,16 +18,22 @@ unset SDL_VIDEODRIVER
 # Every scene change replaces the save file, which shows from outside that a click has arrived.
 saved() { [[ -f data/SaveData ]]; }
 
-# clicks WIDTH HEIGHT X Y: at that size, the title's start button is at that place.
-clicks() {
+# at_title: starts the game, whose id is left in $game, on a save with some money, and waits for the title.
+at_title() {
     rm -rf data
     mkdir data
     echo '{"My_Story":1,"My_Money":120}' >data/SaveData
-    "$build/bin/tideside" --data-dir data 2>said &
-    local game=$! window
+    DISPLAY=${own_display:-$DISPLAY} "$build/bin/tideside" --data-dir data 2>said &
+    game=$!
     eventually grep -q '"Flg":true' data/SaveData
     rm data/SaveData
     eventually saved
+}
+
+# clicks WIDTH HEIGHT X Y: at that size, the title's start button is at that place.
+clicks() {
+    local game window
+    at_title
     window=$(xdotool search --onlyvisible --pid $game | tail -n 1)
     xdotool windowmove "$window" 0 0 windowsize --sync "$window" "$1" "$2"
     sleep 2
@@ -64,6 +75,24 @@ goes_to_the_background() {
     kill -TERM $game
     wait $game || fail "SIGTERM did not end the game in the background: $(cat said)"
 }
+
+# ends_saving CODE HOW: the game stands at the title with its save file gone, which only quitting writes again,
+# and is ended from outside in that way: it saves, and ends within the minute with that exit code.
+ends_saving() {
+    local code=$1 ended=0 game
+    shift
+    at_title
+    rm data/SaveData
+    "$@" "$game"
+    eventually bash -c "! kill -0 $game 2>/dev/null"
+    wait $game || ended=$?
+    grep -q '"My_Money":120' data/SaveData || fail "the game did not save when $*: $(cat said)"
+    [[ $ended == "$code" ]] || fail "the game ended with $ended when $*: $(cat said)"
+    ! grep fault said || fail "the game had faults when $*"
+}
+hang_up() { kill -HUP "$1"; }
+close_from_outside() { xdotool windowclose "$(xdotool search --onlyvisible --pid "$1" | tail -n 1)"; }
+lose_the_display() { kill "$own_x"; }
 
 # says EXPECTED ENV...: a start in that environment writes exactly what is expected to standard error.
 says() {
@@ -122,3 +151,8 @@ opens_terms /nowhere
 clicks 360 640 180 550
 clicks 1300 1100 790 945
 goes_to_the_background
+ends_saving 0 hang_up
+ends_saving 0 close_from_outside
+x_server own_display
+own_x=$!
+own_display=:$(cat own_display) ends_saving 1 lose_the_display

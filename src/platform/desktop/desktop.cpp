@@ -1,7 +1,9 @@
 #include "platform/desktop/desktop.h"
 
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <iostream>
 #include <thread>
 
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/ui/input.h"
 #include "platform/desktop/mixer.h"
+#include "platform/desktop/x_display.h"
 #include "platform/shared/bitmaps.h"
 #include "platform/shared/display.h"
 
@@ -24,6 +27,43 @@ using Window = Owned<SDL_Window, SDL_DestroyWindow>;
 constexpr std::chrono::nanoseconds frame_time{1'000'000'000 / 60};
 /// Signals are only noticed when events are looked for.
 constexpr std::chrono::milliseconds minimised_nap{200};
+
+/// The run in the window, for the ends that come from outside the loop.
+engine::Run* playing = nullptr;
+/// Set where nothing else may be done, and acted on by the loop as the window's close is.
+volatile std::sig_atomic_t ending_from_outside = 0;
+
+void end_from_outside(int /*signal*/) {
+    ending_from_outside = 1;
+}
+
+void end_without_window(int error_code) {
+    if (ending_from_outside == 0) {
+        std::cerr << "tideside: the window has failed (X error " << error_code << "), and the game ends\n";
+    }
+    ending_from_outside = 1;
+}
+
+/// Saves as quitting does, without drawing, since every request to the display would fail.
+void end_without_display() {
+    static bool ending = false;
+    if (!std::exchange(ending, true) && playing != nullptr) playing->end();
+    std::cerr << "tideside: the connection to the display was lost\n";
+    std::fflush(nullptr);
+}
+
+/// A terminal that closes hangs up on the game, which then saves and ends as on SIGTERM. One started under
+/// nohup keeps playing.
+void end_on_hangup() {
+    struct sigaction inherited {};
+    sigaction(SIGHUP, nullptr, &inherited);
+    if (inherited.sa_handler == SIG_IGN) return;
+    struct sigaction ending {};
+    ending.sa_handler = end_from_outside;
+    ending.sa_flags = SA_RESTART;
+    sigemptyset(&ending.sa_mask);
+    sigaction(SIGHUP, &ending, nullptr);
+}
 
 /// Counts on while the machine is suspended, as a phone's clock does.
 double seconds_since_boot() {
@@ -41,6 +81,9 @@ struct Video {
         std::signal(SIGPIPE, SIG_IGN);
         // SDL leaves a signal alone that the parent had ignored, as a shell does for background jobs.
         std::signal(SIGINT, SIG_DFL);
+        // Before SDL, which passes on the errors that it does not expect, and puts back at its end what it
+        // found.
+        watch_x_display(end_without_window, end_without_display);
         // Left to itself, SDL falls back on a driver that shows nothing.
         if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER,
@@ -50,6 +93,7 @@ struct Video {
             throw std::runtime_error(std::string("there is no display to open a window on: ") +
                                      SDL_GetError());
         }
+        end_on_hangup();
         SDL_StopTextInput();
     }
     ~Video() { SDL_Quit(); }
@@ -163,10 +207,13 @@ void Desktop::set_icon(std::string_view sprite_path) {
 }
 
 void Desktop::play(engine::Run& run) {
+    playing = &run;
     auto last_frame = Clock::now();
     auto next_frame = last_frame;
     while (!run.ended()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, run);
+        if (ending_from_outside != 0) run.end();
+        if (run.ended()) break;
         if (run.in_background()) {
             std::this_thread::sleep_for(minimised_nap);
             last_frame = Clock::now();
@@ -180,6 +227,7 @@ void Desktop::play(engine::Run& run) {
         next_frame = std::max(next_frame + frame_time, Clock::now());
         std::this_thread::sleep_until(next_frame);
     }
+    playing = nullptr;
 }
 
 void Desktop::handle(const SDL_Event& event, engine::Run& run) {
