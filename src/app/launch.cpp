@@ -17,8 +17,19 @@ using Settings = decltype(engine::Device::settings);
     throw std::runtime_error(fmt::format("bad settings file {}: {}", file.string(), why));
 }
 
+/// Far more than any list of settings needs.
+constexpr size_t settings_size_limit = 1 << 20;
+
+std::optional<std::string> read_settings_text(const fs::path& file) {
+    try {
+        return engine::read_file(file, settings_size_limit);
+    } catch (const std::system_error& error) {
+        refuse(file, error.code().message());
+    }
+}
+
 Settings read_settings(const fs::path& file) {
-    const auto text = engine::read_file(file);
+    const auto text = read_settings_text(file);
     if (!text) refuse(file, "there is no such file");
     const auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object()) refuse(file, "it is not a JSON object");

@@ -24,6 +24,29 @@ TEST_F(Services, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(folder.has("file.tmp"));
 }
 
+TEST_F(Services, ALinkIsWrittenThroughBesideTheFileItLeadsTo) {
+    namespace fs = std::filesystem;
+    const support::TemporaryFolder elsewhere;
+    fs::create_directory(folder.path() / "inner");
+    // Name of the link, where it leads, and the file at the end of the chain.
+    const std::vector<std::tuple<std::string, fs::path, fs::path>> links{
+        {"absolute", elsewhere.path() / "absolute", elsewhere.path() / "absolute"},
+        {"relative", "inner/relative", folder.path() / "inner" / "relative"},
+        {"chain", "absolute", elsewhere.path() / "absolute"},
+        {"dangling", elsewhere.path() / "new", elsewhere.path() / "new"},
+    };
+    for (const auto& [name, target, end] : links) {
+        if (name != "dangling" && name != "chain") engine::write_file(end, "old");
+        fs::create_symlink(target, folder.path() / name);
+        engine::write_file(engine::data_folder() / name, name);
+        EXPECT_TRUE(fs::is_symlink(folder.path() / name)) << name;
+        EXPECT_EQ(engine::read_file(end), name);
+        EXPECT_FALSE(fs::exists(fs::path(end).concat(".tmp"))) << name;
+    }
+    fs::create_symlink("loop", folder.path() / "loop");
+    EXPECT_THROW(engine::write_file(engine::data_folder() / "loop", "never"), std::system_error);
+}
+
 TEST_F(Services, AResourcePathCannotLeadOutOfTheResources) {
     EXPECT_TRUE(engine::read_resource("settings.json"));
     EXPECT_FALSE(engine::read_resource("Sprite/../../../CMakeCache.txt"));

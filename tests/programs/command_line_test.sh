@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Each way in which the game cannot start gives one clear line, and an installed tree finds its resources.
+# Each way in which the game cannot start gives one clear line, and an installed tree finds its resources and
+# keeps the player's folder to the player.
 source "$(dirname "$0")/common.sh"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 game=$build/bin/tideside
@@ -15,19 +16,42 @@ for bad in '{' '[]' '{"ad_server": 1}' '{"ad_server": "ftp://x"}' '{"ad_sever": 
     echo "$bad" >bad.json
     refuses "bad settings file bad.json" "$game" --config bad.json
 done
+# Neither waits for a writer, nor reads without end.
+mkfifo pipe.json
+refuses "pipe.json: it is not a regular file" timeout 20 "$game" --config pipe.json
+refuses "/dev/zero: it is not a regular file" timeout 20 "$game" --config /dev/zero
+truncate -s 2M big.json
+refuses "big.json: File too large" timeout 20 "$game" --config big.json
 touch file
 refuses "cannot use the data folder" "$game" --data-dir file/data
 refuses "no display" "$game" --data-dir data
-refuses "already running" flock data/lock "$game" --data-dir data
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+mkdir fifo sparse
+mkfifo fifo/SaveData
+refuses "fifo/SaveData: it is not a regular file" timeout 20 "$game" --data-dir fifo
+truncate -s 100G sparse/SaveData
+refuses "sparse/SaveData: File too large" timeout 20 "$game" --data-dir sparse
+
+# The lock is the folder's own, which cannot be deleted from under it.
+"$game" --data-dir data 2>said &
+eventually grep -qs '"Flg":true' data/SaveData
+rm -f data/lock
+refuses "already running" timeout 20 "$game" --data-dir data
+kill -TERM $!
+wait $! || fail "the first copy did not end cleanly: $(cat said)"
 
 cmake --install "$build" --prefix installed >/dev/null
 [[ -f installed/share/applications/tideside.desktop ]] || fail "no desktop entry"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/home installed/bin/tideside 2>said &
+XDG_DATA_HOME=$work/home installed/bin/tideside 2>said &
 eventually grep -qs '"My_Story":0' home/tideside/SaveData
 sleep 1
 kill -INT $!
 wait $! || fail "SIGINT did not end the game cleanly: $(cat said)"
 ! grep fault said || fail "the installed game had faults"
+[[ $(stat -c %a home/tideside) == 700 ]] || fail "the data folder is open to others"
+open=$(find home/tideside -mindepth 1 ! -perm 600 ! -type d)
+[[ -z $open ]] || fail "open to others: $open"
 
 rm -r installed/share/tideside
 refuses "resources are missing" installed/bin/tideside --data-dir data

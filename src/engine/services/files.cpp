@@ -1,5 +1,6 @@
 #include "engine/services/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -17,26 +18,59 @@ const fs::path& data_folder() {
     return platform().device().data_folder;
 }
 
-std::optional<std::string> read_file(const fs::path& file) {
-    const auto failure = [&] {
-        return std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-    };
+namespace {
+
+/// A pipe or a device would make a read wait for ever, or never end.
+class NotARegularFile : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int /*condition*/) const override { return "it is not a regular file"; }
+};
+
+std::system_error not_a_regular_file(const std::string& what) {
+    static const NotARegularFile category;
+    return {1, category, what};
+}
+
+/// Where a chain of symbolic links ends, whether or not there is a file there yet.
+fs::path link_target(fs::path file) {
+    constexpr int most_links = 40;
+    for (int links = 0; fs::is_symlink(file); ++links) {
+        if (links == most_links) throw std::system_error(ELOOP, std::generic_category(), file.string());
+        const fs::path target = fs::read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const fs::path& file, size_t most) {
+    const std::string unreadable = "cannot read " + file.string();
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
+    if (error) throw std::system_error(error, unreadable);
+    if (fs::is_directory(status)) throw std::system_error(EISDIR, std::generic_category(), unreadable);
+    if (!fs::is_regular_file(status)) throw not_a_regular_file(unreadable);
+
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!stream && errno == ENOENT) return std::nullopt;
-    if (!stream) throw failure();
+    if (!stream) throw std::system_error(errno, std::generic_category(), unreadable);
     std::string bytes;
-    std::error_code unknown;
-    if (const auto size = fs::file_size(file, unknown); !unknown) bytes.reserve(size);
+    if (const auto size = fs::file_size(file, error); !error) bytes.reserve(std::min<uintmax_t>(size, most));
     std::array<char, 16384> block{};
     while (const size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
+        if (bytes.size() + count > most) throw std::system_error(EFBIG, std::generic_category(), unreadable);
         bytes.append(block.data(), count);
     }
-    if (std::ferror(stream.get()) != 0) throw failure();
+    if (std::ferror(stream.get()) != 0) throw std::system_error(errno, std::generic_category(), unreadable);
     return bytes;
 }
 
 void write_file(const fs::path& file, std::string_view bytes, std::string_view temporary_ending) {
-    platform().replace_file(file, fs::path(file).concat(temporary_ending), bytes);
+    const fs::path target = link_target(file);
+    platform().replace_file(target, fs::path(target).concat(temporary_ending), bytes);
 }
 
 void move_aside(const fs::path& file, bool repaired, std::string_view reason) {

@@ -11,11 +11,17 @@ namespace engine {
 /// Where the player's files live.
 const std::filesystem::path& data_folder();
 
-/// Nothing when there is no such file. Throws `std::system_error` when there is one that cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& file);
+/// Far more than any file that the game reads needs: its largest pictures take a few megabytes, a save a few
+/// kilobytes.
+constexpr size_t file_size_limit = 64 << 20;
 
-/// Replaces the file in one step, by way of a temporary file beside it, so that it is always whole. Throws
-/// `std::system_error` and leaves the old file when it cannot.
+/// Nothing when there is no such file. Throws `std::system_error` when there is one that cannot be read, or
+/// is not a regular file, or is larger than `most` bytes.
+std::optional<std::string> read_file(const std::filesystem::path& file, size_t most = file_size_limit);
+
+/// Replaces the file in one step, by way of a temporary file beside it, so that it is always whole; a
+/// symbolic link is written through, beside the file that it leads to. Throws `std::system_error` and leaves
+/// the old file when it cannot.
 void write_file(const std::filesystem::path& file, std::string_view bytes,
                 std::string_view temporary_ending = ".tmp");
 

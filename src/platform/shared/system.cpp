@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -14,10 +15,21 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t owner_only = 0600;
+constexpr mode_t folder_for_owner_only = 0700;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
+}
+
+/// So that the new name survives a power cut, and the old file does not come back.
+bool flush_folder_of(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = fsync(descriptor) == 0;
+    close(descriptor);
+    return flushed;
 }
 
 bool write_all(int descriptor, std::string_view bytes) {
@@ -34,7 +46,7 @@ bool write_all(int descriptor, std::string_view bytes) {
 void replace_file(const fs::path& file, const fs::path& temporary, std::string_view bytes) {
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only);
     const bool done = descriptor >= 0 && write_all(descriptor, bytes) && fsync(descriptor) == 0 &&
-                      rename(temporary.c_str(), file.c_str()) == 0;
+                      rename(temporary.c_str(), file.c_str()) == 0 && flush_folder_of(file);
     const int error = errno;
     if (descriptor >= 0) close(descriptor);
     if (done) return;
@@ -63,12 +75,17 @@ std::string system_locale() {
 
 DataFolderLock::DataFolderLock(const fs::path& folder) {
     const std::string unusable = "cannot use the data folder " + folder.string();
+    // The log's account id is made from the folder's path, and the save is nobody else's business.
+    const fs::path own = folder.has_filename() ? folder : folder.parent_path();
     std::error_code error;
-    fs::create_directories(folder, error);
+    if (own.has_parent_path()) fs::create_directories(own.parent_path(), error);
     if (error) throw std::system_error(error, unusable);
-    _descriptor = access(folder.c_str(), W_OK) == 0
-                      ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, owner_only)
-                      : -1;
+    if (mkdir(own.c_str(), folder_for_owner_only) != 0 && errno != EEXIST) {
+        throw std::system_error(errno, std::generic_category(), unusable);
+    }
+    // The folder itself is locked, since a file in it could be deleted from under the lock. The lock ends
+    // with the process, however it ends.
+    _descriptor = access(own.c_str(), W_OK) == 0 ? open(own.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), unusable);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
         close(_descriptor);

@@ -14,7 +14,8 @@ std::filesystem::path find_resource_folder();
 std::filesystem::path default_data_folder();
 std::string system_locale();
 
-/// Makes the data folder and holds it for this process alone. Throws when it is unusable or already held.
+/// Makes the data folder, open to its owner alone, and holds it for this process alone. Throws when it is
+/// unusable or already held.
 class DataFolderLock {
 public:
     explicit DataFolderLock(const std::filesystem::path& folder);

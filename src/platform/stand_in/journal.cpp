@@ -1,8 +1,8 @@
 #include "platform/stand_in/journal.h"
 
-#include <fstream>
-
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/services/files.h"
@@ -31,9 +31,12 @@ void write_journal(const std::string& file_name, const std::string& call,
     std::error_code error;
     const uintmax_t size = fs::file_size(file, error);
     if (!error && size + line.size() > journal_limit) fs::rename(file, fs::path(file).concat(".old"), error);
-    if (!(std::ofstream(file, std::ios::app | std::ios::binary) << line << std::flush)) {
-        engine::log::warning("cannot write " + file.string());
-    }
+    // Read by nobody but the player: it names the account.
+    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const bool written =
+        descriptor >= 0 && write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    if (descriptor >= 0) close(descriptor);
+    if (!written) engine::log::warning("cannot write " + file.string());
 }
 
 void define_journaled(const std::string& file_name, const std::string& class_name,
