@@ -1,10 +1,12 @@
 #include <array>
+#include <map>
 
 #include <fmt/format.h>
 
 #include "bench/figures.h"
 #include "bench/parts.h"
 #include "engine/services/files.h"
+#include "publisher/core/x_player_prefs.h"
 
 namespace bench {
 namespace {
@@ -34,6 +36,28 @@ void measure_launch(std::chrono::system_clock::time_point launched) {
     game.platform().draw();
     const std::chrono::duration<double, std::milli> taken = std::chrono::system_clock::now() - launched;
     print_at_most("First frame after launch", taken.count(), "ms", 500);
+}
+
+void measure_preference_store() {
+    using publisher::XPlayerPrefs;
+    constexpr int fewer = 20'000;
+    constexpr int more = 80'000;
+    std::map<int, double> taken;
+    for (const int keys : {fewer, more}) {
+        TestGame game;
+        game.launch();
+        for (int key = 0; key < keys; ++key) XPlayerPrefs::SetInt(fmt::format("key{:06}", key), key);
+        XPlayerPrefs::Save();
+        // As each launch does: read the file, count the launch, and write it back.
+        game.launch();
+        const Stopwatch watch;
+        XPlayerPrefs::SetInt("APPSTART_TIMES", XPlayerPrefs::GetInt("APPSTART_TIMES") + 1);
+        XPlayerPrefs::Save();
+        taken[keys] = watch.elapsed();
+        print_at_most(fmt::format("Read and write a preference file of {} keys", keys), taken[keys], "ms",
+                      keys / 100.0);
+    }
+    print_at_most("Their times' ratio, for four times the keys", taken[more] / taken[fewer], "", 5);
 }
 
 void measure_load(const std::string& scene) {

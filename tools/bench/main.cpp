@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
             ->callback(bench::measure_memory);
         app.add_subcommand("promotion", "Watch the memory of the promotion panel over a hostile list")
             ->callback(bench::measure_promotion);
+        app.add_subcommand("preferences", "Time a launch's reading and writing of a large preference file")
+            ->callback(bench::measure_preference_store);
         app.add_subcommand("playthrough", "Time the robot's game from start to credits")
             ->callback(bench::measure_playthrough);
 

@@ -13,6 +13,8 @@ void measure_frames();
 /// From the moment at which the process was asked for.
 void measure_launch(std::chrono::system_clock::time_point launched);
 void measure_load(const std::string& scene);
+/// A preference file with many more keys than the game's own.
+void measure_preference_store();
 void measure_memory();
 /// The promotion panel over a list from a hostile server: many pictures that are small to send and large to
 /// decode.

@@ -59,11 +59,17 @@ void each_field(Value& value, Visit visit) {
 }  // namespace
 
 static void to_json(nlohmann::ordered_json& json, const PreferencePools& pools) {
+    using Members = nlohmann::ordered_json::object_t::Container;
     PreferencePools::each(pools, [&](const char* name, const auto& pool) {
-        auto& records = json[name] = nlohmann::ordered_json::object();
+        nlohmann::ordered_json& records = json[name] = nlohmann::ordered_json::object();
+        // An ordered object looks for a key through all its members before adding one. A pool's keys are
+        // unique already, so each record is simply put at the end.
+        auto& members = static_cast<Members&>(records.get_ref<nlohmann::ordered_json::object_t&>());
+        members.reserve(pool.size());
         for (const auto& [key, value] : pool) {
-            auto& record = records[key] = {{"Key", key}};
+            nlohmann::ordered_json record{{"Key", key}};
             each_field(value, [&](const char* field, const auto& part) { record[field] = part; });
+            members.emplace_back(key, std::move(record));
         }
     });
 }
