@@ -88,7 +88,9 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
     _descriptor = access(own.c_str(), W_OK) == 0 ? open(own.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), unusable);
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int refusal = errno;
         close(_descriptor);
+        if (refusal != EWOULDBLOCK) throw std::system_error(refusal, std::generic_category(), unusable);
         throw std::runtime_error("another copy is already running on the data folder " + folder.string());
     }
 }
