@@ -61,6 +61,18 @@ TEST_F(PreferenceStore, WritesTheFileAndItsBackupByteForByteAndReadsThemBack) {
     EXPECT_EQ(XPlayerPrefs::GetString("k", "none"), "none");
 }
 
+TEST_F(PreferenceStore, KeysOfAPoolAreWrittenInTheirOrderWhateverTheOrderOfSetting) {
+    for (const char* key : {"c", "a", "b", "a"}) XPlayerPrefs::SetInt(key, key[0]);
+    XPlayerPrefs::SetVector2("y", {1, 2});
+    XPlayerPrefs::SetVector2("x", {3, 4});
+    XPlayerPrefs::Save();
+    EXPECT_EQ(
+        game.folder.read(file).substr(16),
+        R"({"strPool":{},"floatPool":{},"intPool":{"a":{"Key":"a","Value":97},"b":{"Key":"b","Value":98},)"
+        R"("c":{"Key":"c","Value":99}},"boolPool":{},"vector2Pool":{"x":{"Key":"x","ValueX":3.0,"ValueY":4.0},)"
+        R"("y":{"Key":"y","ValueX":1.0,"ValueY":2.0}},"vector3Pool":{}})");
+}
+
 TEST_F(PreferenceStore, ADamagedFileGivesWayToTheBackupAndIsMended) {
     // The damage is done to an older file, so that reading it in spite of the damage would show.
     save_count(6);
