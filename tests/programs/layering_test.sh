@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Includes point one way, and only the platform knows SDL, libcurl and the operating system.
+# Includes point one way, and only the platform knows SDL, Xlib, libcurl and the operating system.
 source "$(dirname "$0")/common.sh"
 cd "$sources/src"
 
@@ -17,4 +17,4 @@ declare -A may_include=(
 for folder in "${!may_include[@]}"; do
     ! grep -rnP "^#include \"(?!(${may_include[$folder]})/)" "$folder" || fail "$folder includes against the direction"
 done
-! grep -rnE --exclude-dir=platform '^#include <(SDL|curl/|unistd|fcntl|sys/)' . || fail "only the platform may include these"
+! grep -rnE --exclude-dir=platform '^#include <(SDL|X11/|curl/|unistd|fcntl|sys/)' . || fail "only the platform may include these"
