@@ -41,6 +41,20 @@ refuses "already running" timeout 20 "$game" --data-dir data
 kill -TERM $!
 wait $! || fail "the first copy did not end cleanly: $(cat said)"
 
+# After the rename, the folder is flushed too, so that a power cut cannot bring back the file before it.
+# The leak checker cannot work under a tracer.
+ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=rename,openat,fsync -o calls "$game" --data-dir flushed 2>said &
+eventually grep -qs '"Flg":true' flushed/SaveData
+kill -TERM "$(pgrep -P $!)"
+wait $! || fail "the game did not end cleanly under strace: $(cat said)"
+awk -v renamed='rename("flushed/SaveData.tmp", "flushed/SaveData") = 0' '
+    index($0, renamed) { thread = $1; step = 1; next }
+    $1 != thread { next }
+    step == 1 && /openat\(AT_FDCWD, "flushed", .*O_DIRECTORY/ { folder = $NF; step = 2; next }
+    step == 2 && $2 == "fsync(" folder ")" && $NF == "0" { flushed = 1; exit }
+    { step = 0 }
+    END { exit !flushed }' calls || fail "the folder was not flushed after the rename"
+
 cmake --install "$build" --prefix installed >/dev/null
 [[ -f installed/share/applications/tideside.desktop ]] || fail "no desktop entry"
 XDG_DATA_HOME=$work/home installed/bin/tideside 2>said &
