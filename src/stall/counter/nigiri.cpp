@@ -27,11 +27,10 @@ void Nigiri::Obi_Set() {
     if (land(&Piece::obi)) play_se("Se_On_Nori");
 }
 
-bool Nigiri::Neta_Set() {
-    if (!piece.topped() || _landed.topped()) return false;
+void Nigiri::Neta_Set() {
+    if (!piece.topped() || _landed.topped()) return;
     _landed.neta = piece.neta;
     show_landing();
-    return true;
 }
 
 bool Nigiri::land(bool Piece::*part) {

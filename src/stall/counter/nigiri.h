@@ -30,8 +30,8 @@ public:
     void Wasabi_Set() { land(&Piece::wasabi); }
     void Gunkan_Set();
     void Obi_Set();
-    /// Answers whether the sushi was waiting for the slice.
-    bool Neta_Set();
+    /// The slice lands, if the sushi is still waiting for it.
+    void Neta_Set();
 
     /// The cutting board is free for the next sushi at once.
     void Nigiri_Gomibako_Start();
