@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: tools/bench/idle_window.sh BUILD. Opens the real window at 576 × 1024 on a virtual X server,
 # opens the sushi book once the gulls have flown past, and prints the share of one core that the game takes while
-# nothing on the screen moves.
+# the book stands still. The harbour beneath it still moves, and what moves there is painted again.
 set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -38,5 +38,5 @@ after=$(cpu_ticks)
 kill -TERM $game
 wait $game || true
 share=$(awk -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s=$seconds 'BEGIN { print 100 * ticks / hz / s }')
-printf '%-84sgoal: at most 5%s\n' "$(printf '%-66s%9.2f %s' 'Real window, a book open and nothing moving: share of a core' "$share" '%')" \
+printf '%-84sgoal: at most 5%s\n' "$(printf '%-66s%9.2f %s' 'Real window, a book open and still: share of a core' "$share" '%')" \
     "$(awk -v v="$share" 'BEGIN { if (v > 5) print "  MISSED" }')"
