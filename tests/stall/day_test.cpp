@@ -1,3 +1,7 @@
+#include <map>
+
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/draw/text.h"
@@ -179,6 +183,57 @@ TEST_F(EggDay, AVideoIsOfferedOnlyWhenThereAreTakingsToDouble) {
         game.wait(2);
         EXPECT_EQ(game.text_of("Uriage/Text"), served ? "180" : "0");
         EXPECT_EQ(game.has_control("Result/Panel/Btn_AD"), served);
+    }
+}
+
+std::string box_of(const platform::Seen& seen) {
+    return fmt::format("{:.1f},{:.1f} {:.1f}x{:.1f}", seen.centre.x, seen.centre.y, seen.size.x, seen.size.y);
+}
+
+/// Where each of the result panel's controls and pictures lies, by path, leaving out its two buttons.
+std::map<std::string, std::string> panel_layout(const platform::Look& look) {
+    std::map<std::string, std::string> boxes;
+    for (const auto* seen : {&look.controls, &look.sprites}) {
+        for (const platform::Seen& each : *seen) {
+            if (each.path.find("Result/") == std::string::npos ||
+                each.path.find("/Btn_") != std::string::npos)
+                continue;
+            boxes[each.path] = box_of(each);
+        }
+    }
+    return boxes;
+}
+
+TEST_F(EggDay, CollectTakesTheVideosPlaceWhenNoneIsOffered) {
+    start.Tu_Zangyou_Chk = false;
+    const auto settled_result = [&] {
+        game.wait_for_control("Result/Panel/Btn_End", 120);
+        game.wait(2);
+        return game.look();
+    };
+    ASSERT_EQ(play(0, 1), StallRobot::Closing::result);
+    const platform::Look offered = settled_result();
+    const std::string video_box = box_of(game.control("Result/Panel/Btn_AD"));
+    const std::string collect = box_of(game.control("Result/Panel/Btn_End"));
+    ASSERT_NE(video_box, collect);
+    game.tap("Btn_AD");
+    support::watch_ad(game);
+    game.wait(1);
+    EXPECT_EQ(box_of(game.control("Result/Panel/Btn_End")), video_box) << "after the video";
+    EXPECT_EQ(panel_layout(game.look()), panel_layout(offered)) << "after the video";
+
+    enum class Missing { takings, video };
+    for (const Missing missing : {Missing::takings, Missing::video}) {
+        SCOPED_TRACE(missing == Missing::takings ? "nothing taken" : "no video ready");
+        enter({.menu = {egg}});
+        if (missing == Missing::video) {
+            support::sell_out_videos();
+            robot.serve_until_closed();
+        }
+        const platform::Look without = settled_result();
+        EXPECT_FALSE(game.has_control("Result/Panel/Btn_AD"));
+        EXPECT_EQ(box_of(game.control("Result/Panel/Btn_End")), video_box);
+        EXPECT_EQ(panel_layout(without), panel_layout(offered));
     }
 }
 
