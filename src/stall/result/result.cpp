@@ -61,7 +61,11 @@ engine::Routine Result::reveal(bool video_ready) {
         co_await pop_in_next(_wiring.stamp, "Se_Reza_1");
         throw_confetti_soon(_wiring.particle);
     }
-    if (video_ready) co_await pop_in_next(_wiring.btn_ad);
+    if (video_ready) {
+        co_await pop_in_next(_wiring.btn_ad);
+    } else {
+        collect_in_videos_place();
+    }
     co_await pop_in_next(_wiring.btn_end);
 }
 
@@ -76,7 +80,12 @@ void Result::tell_tutorial() const {
 
 void Result::Btn_AD() {
     _wiring.btn_ad->hide();
+    collect_in_videos_place();
     AdMobManager::find()->Reword_Move_Start(object(), video_watched, video_id);
+}
+
+void Result::collect_in_videos_place() {
+    _wiring.btn_end->position = _wiring.btn_ad->position;
 }
 
 void Result::Ad_Move_End() {

@@ -34,6 +34,8 @@ public:
 private:
     engine::Routine reveal(bool video_ready);
     void tell_tutorial() const;
+    /// With no video on offer, Collect stands where its button would, and no empty slot is left above it.
+    void collect_in_videos_place();
     void Ad_Move_End();
     void go_on();
     void Ad_Interstitial_End() override;
