@@ -104,9 +104,9 @@ void DrawList::picture(const Picture& picture, const PixelRect& part, const Plac
         look.pixels = by_size(where.rect);
         look.exactly.mirrored = where.mirrored;
         if (!overlap(look.pixels, by_edges(_clip))) return;
+    } else if (reach_of(where).intersection(_clip).empty()) {
+        return;
     } else {
-        const float diagonal = where.rect.size().length();
-        if (Rect::around(where.rect.centre(), {diagonal, diagonal}).intersection(_clip).empty()) return;
         look.exactly = where;
     }
     add(step, look);

@@ -71,6 +71,14 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
+/// What a placement may cover: its rectangle when upright, else the square about its centre that any turn
+/// keeps it in.
+inline Rect reach_of(const Placement& where) {
+    if (upright(where.clockwise)) return where.rect;
+    const float diagonal = where.rect.size().length();
+    return Rect::around(where.rect.centre(), {diagonal, diagonal});
+}
+
 /// The font's regional forms of the shared characters.
 enum class Script { simplified_chinese, traditional_chinese, japanese, korean };
 

@@ -127,9 +127,8 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
         // By whole pixels, as it is placed, so that what is passed over depends on nothing finer.
         const SDL_Rect clip = pixels_by_edges(_clip);
         if (SDL_HasIntersection(&to, &clip) == SDL_FALSE) return;
-    } else {
-        const float diagonal = where.rect.size().length();
-        if (Rect::around(where.rect.centre(), {diagonal, diagonal}).intersection(_clip).empty()) return;
+    } else if (engine::reach_of(where).intersection(_clip).empty()) {
+        return;
     }
     if (Cached* cached = sized(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
         copy(*cached, to, where.clockwise, color);
