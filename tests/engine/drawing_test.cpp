@@ -201,6 +201,80 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
     for (int step = 0; step < 20; ++step) EXPECT_FALSE(still()) << "a tween, frame " << step;
 }
 
+TEST_F(Drawing, WhatMovesBeneathSomethingOpaqueIsNotPaintedAgain) {
+    Object& canvas = add_canvas();
+    auto& fish = canvas.add_child("fish", {0, 40}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    Object& cover = canvas.add_child("cover", {0, 40}, {240, 200});
+    auto& panel = cover.add<engine::Image>("Sprite/UI/Panel");
+    auto& gradient = canvas.add_child("gradient", {0, 40}, {240, 200}).add<engine::Gradient>();
+    gradient.top = Color::hex(0x204060);
+    gradient.bottom = Color::hex(0x60a0c0);
+    const auto painted = [&] {
+        driver.frames(1);
+        return headless.refresh();
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> set;
+        bool seen;
+    };
+    const std::vector<Case> cases{
+        {"beneath the bands of a gradient", [&] { gradient.color.a = 1; }, false},
+        {"beneath a panel's middle", [&] { gradient.color.a = 0; }, false},
+        {"beneath a translucent panel", [&] { panel.color.a = 0.9F; }, true},
+        {"beneath a panel that is turned",
+         [&] {
+             panel.color.a = 1;
+             cover.angle = 10;
+         },
+         true},
+        {"out beyond the panel's edge",
+         [&] {
+             cover.angle = 0;
+             fish.object().position.x = 90;
+         },
+         true},
+    };
+    for (const auto& [what, set, seen] : cases) {
+        set();
+        painted();
+        painted();
+        fish.object().position.y += 1;
+        const engine::PixelRect part = painted();
+        EXPECT_EQ(part.width > 0, seen) << what;
+        EXPECT_EQ(headless.screen_as_shown().pixels, headless.capture_screen().pixels) << what;
+        headless.refresh();
+    }
+}
+
+TEST_F(Drawing, WhatIsTurnedOrWrittenIsHiddenByWhatItLiesWhollyBeneath) {
+    Object& canvas = add_canvas();
+    Object& bar = canvas.add_child("bar", {}, {100, 5});
+    bar.add<engine::Fill>(engine::black);
+    bar.angle = 3;
+    Object& words = canvas.add_child("words", {}, {100, 30});
+    words.add<Text>("一二三");
+    // Shorter than the bar is long, and not much taller than the words.
+    auto& cover = canvas.add_child("cover", {}, {240, 40}).add<engine::Gradient>();
+    cover.top = Color::hex(0x204060);
+    cover.bottom = Color::hex(0x60a0c0);
+    for (const auto& [what, mover] : {std::pair{"a turned bar", &bar}, {"words", &words}}) {
+        for (const float alpha : {1.0F, 0.99F}) {
+            cover.color.a = alpha;
+            driver.frames(1);
+            headless.refresh();
+            driver.frames(1);
+            headless.refresh();
+            mover->position.x += 1;
+            driver.frames(1);
+            EXPECT_EQ(headless.refresh().width > 0, alpha < 1)
+                << what << " beneath a cover of alpha " << alpha;
+            EXPECT_EQ(headless.screen_as_shown().pixels, headless.capture_screen().pixels) << what;
+            headless.refresh();
+        }
+    }
+}
+
 TEST_F(Drawing, APictureStretchedWhileItsSizeChangesIsRedrawnSharpOnceItSettles) {
     Object& fish = add_canvas().add_child("fish");
     fish.add<engine::Image>("Sprite/Sakana/Sakana_19_0");

@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/draw/layers.h"
 
 namespace engine {
@@ -23,6 +25,70 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
+bool empty(const PixelRect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+PixelRect common(const PixelRect& a, const PixelRect& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(0, std::min(a.x + a.width, b.x + b.width) - x),
+            std::max(0, std::min(a.y + a.height, b.y + b.height) - y)};
+}
+
+/// When the two are one rectangle between them, as bands of a gradient are.
+std::optional<PixelRect> joined(const PixelRect& a, const PixelRect& b) {
+    const bool same_columns = a.x == b.x && a.width == b.width;
+    const bool same_rows = a.y == b.y && a.height == b.height;
+    if (same_columns && a.y <= b.y + b.height && b.y <= a.y + a.height) return bounding(a, b);
+    if (same_rows && a.x <= b.x + b.width && b.x <= a.x + a.width) return bounding(a, b);
+    return std::nullopt;
+}
+
+/// What is left of `area` beside the covers, as far as that is a rectangle.
+PixelRect uncovered(PixelRect area, const std::vector<PixelRect>& covers) {
+    for (bool cut = true; cut && !empty(area);) {
+        cut = false;
+        for (const PixelRect& cover : covers) {
+            if (empty(common(area, cover))) continue;
+            if (inside(area, cover)) return {area.x, area.y, 0, 0};
+            const int right = area.x + area.width;
+            const int bottom = area.y + area.height;
+            const int cover_right = cover.x + cover.width;
+            const int cover_bottom = cover.y + cover.height;
+            // A cover that spans the area one way cuts off what it covers of it the other way, from a side.
+            if (cover.y <= area.y && cover_bottom >= bottom) {
+                if (cover.x <= area.x) {
+                    area = {cover_right, area.y, right - cover_right, area.height};
+                    cut = true;
+                } else if (cover_right >= right) {
+                    area.width = cover.x - area.x;
+                    cut = true;
+                }
+            } else if (cover.x <= area.x && cover_right >= right) {
+                if (cover.y <= area.y) {
+                    area = {area.x, cover_bottom, area.width, bottom - cover_bottom};
+                    cut = true;
+                } else if (cover_bottom >= bottom) {
+                    area.height = cover.y - area.y;
+                    cut = true;
+                }
+            }
+        }
+    }
+    return area;
+}
+
+/// Smaller than this, what is opaque is not worth looking beneath.
+constexpr int least_cover = 48 * 48;
+/// The largest opaque areas that are kept while looking for what they hide.
+constexpr size_t covers_kept = 8;
+
 /// With a pixel to spare for edges that are smoothed.
 PixelRect around(Vec2 centre, float side) {
     const PixelRect pixels = by_edges(Rect::around(centre, {side, side}));
@@ -37,10 +103,10 @@ std::optional<PixelRect> DrawList::changed_since(const DrawList& before) const {
     for (size_t i = 0; i < _looks.size(); ++i) {
         const Look& now = _looks[i];
         const Look& then = before._looks[i];
-        if (now == then) continue;
+        if (now == then || (hidden(i) && before.hidden(i))) continue;
         // A new clip or filter changes what follows it, wherever that is.
         if (now.kind != then.kind || now.kind == Kind::clip || now.kind == Kind::filter) return std::nullopt;
-        changed = bounding(changed, bounding(reach(now), reach(then)));
+        changed = bounding(changed, bounding(seen(i), before.seen(i)));
     }
     return changed;
 }
@@ -49,18 +115,99 @@ PixelRect DrawList::reach(const Look& look) {
     if (look.kind == Kind::glyph)
         return around(look.exactly.rect.min, static_cast<float>(4 * look.glyph.pixels));
     if (upright(look.exactly.clockwise)) return look.pixels;
-    return around(look.exactly.rect.centre(), look.exactly.rect.size().length());
+    // With a pixel to spare for edges that are smoothed.
+    const PixelRect pixels = by_edges(reach_of(look.exactly));
+    return {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
 }
 
 void DrawList::record() {
     _steps.clear();
     _looks.clear();
+    _seen.clear();
     _clip = {};
     draw_frame(*this);
 }
 
+DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool beneath, Shapes& shapes) const {
+    const Look& look = _looks[index];
+    const bool opaque = look.color >> 24 == 255;
+    Shape shape{.touched = reach(look)};
+    if (look.kind == Kind::glyph) {
+        if (beneath) {
+            shape.touched =
+                shapes.glyph_pixels(look.glyph, look.exactly.rect.min, look.squash).value_or(shape.touched);
+        }
+    } else if (look.kind == Kind::fill) {
+        if (opaque && upright(look.exactly.clockwise)) shape.cover = look.pixels;  // Already within its clip.
+    } else if (upright(look.exactly.clockwise)) {
+        const PixelRect& to = look.pixels;
+        const bool may_cover = opaque && to.width * to.height >= least_cover;
+        if (!beneath && !may_cover) return {common(shape.touched, clip)};
+        if (const auto known = shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored,
+                                                    to.width, to.height)) {
+            const auto placed = [&](const PixelRect& part) {
+                return PixelRect{to.x + part.x, to.y + part.y, part.width, part.height};
+            };
+            shape.touched = placed(known->visible);
+            if (may_cover) shape.cover = common(placed(known->solid), clip);
+        }
+    } else if (beneath) {
+        // Turned about the middle of where it would stand upright, as a painter turns it.
+        const PixelRect to = by_size(look.exactly.rect);
+        if (const auto known = shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored,
+                                                    to.width, to.height)) {
+            const Vec2 size{static_cast<float>(to.width), static_cast<float>(to.height)};
+            const Vec2 corner{static_cast<float>(to.x), static_cast<float>(to.y)};
+            const Transform turn =
+                Transform::of(corner + size / 2, {1, 1}, look.exactly.clockwise) * Transform::of(-size / 2);
+            const auto [x, y, width, height] = known->visible;
+            const Vec2 min{static_cast<float>(x), static_cast<float>(y)};
+            const Vec2 max{static_cast<float>(x + width), static_cast<float>(y + height)};
+            const PixelRect box = by_edges(turn.bounds({min, max}));
+            shape.touched = {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+        }
+    }
+    shape.touched = common(shape.touched, clip);
+    return shape;
+}
+
+void DrawList::find_hidden(Shapes& shapes) {
+    _seen.assign(_looks.size(), {});
+    std::vector<PixelRect> clips(_looks.size());
+    PixelRect clip;
+    for (size_t i = 0; i < _looks.size(); ++i) {
+        if (_looks[i].kind == Kind::clip) clip = _looks[i].pixels;
+        clips[i] = clip;
+    }
+    std::vector<PixelRect> covers;
+    for (size_t i = _looks.size(); i-- > 0;) {
+        const Kind kind = _looks[i].kind;
+        if (kind == Kind::clip || kind == Kind::filter) continue;
+        auto [touched, cover] = shape_of(i, clips[i], !covers.empty(), shapes);
+        _seen[i] = uncovered(touched, covers);
+        if (empty(_seen[i]) || empty(cover)) continue;
+        // What it joins with is one cover with it.
+        for (auto other = covers.begin(); other != covers.end();) {
+            if (const auto both = joined(cover, *other)) {
+                cover = *both;
+                other = covers.erase(other);
+            } else {
+                ++other;
+            }
+        }
+        // The newest is kept even when it is small, as it may be a band that those before it join.
+        if (covers.size() == covers_kept) {
+            const auto area = [](const PixelRect& rect) { return int64_t{rect.width} * rect.height; };
+            covers.erase(std::ranges::min_element(covers, {}, area));
+        }
+        covers.push_back(cover);
+    }
+}
+
 void DrawList::replay(Painter& painter) const {
-    for (const Step& step : _steps) {
+    for (size_t i = 0; i < _steps.size(); ++i) {
+        if (hidden(i)) continue;
+        const Step& step = _steps[i];
         switch (step.kind) {
             case Kind::clip: painter.clip(step.where.rect); break;
             case Kind::fill: painter.fill(step.where, step.color); break;

@@ -7,6 +7,23 @@
 
 namespace engine {
 
+/// What a painter knows of the shapes of what it has painted.
+class Shapes {
+public:
+    /// Of a picture drawn upright at a size, from its top left corner.
+    struct PictureShape {
+        PixelRect visible;  ///< Beyond it, every pixel is clear.
+        PixelRect solid;    ///< Within it, every pixel is opaque; it may be empty.
+    };
+
+    virtual ~Shapes() = default;
+    /// Once the picture has been painted at `width` by `height` pixels.
+    virtual std::optional<PictureShape> picture_shape(const Picture& picture, const PixelRect& part,
+                                                      bool mirrored, int width, int height) = 0;
+    /// The pixels that the glyph covers, once it has been painted.
+    virtual std::optional<PixelRect> glyph_pixels(const Glyph& glyph, Vec2 pen, Vec2 squash) = 0;
+};
+
 /// A frame's drawing, written down so that it can be compared with the frame before and painted afterwards.
 /// Two lists are the same when a painter that keeps to the rules of whole pixels would make the same picture
 /// of them.
@@ -14,8 +31,11 @@ class DrawList : public Painter {
 public:
     /// Writes down the frame as the stage stands now.
     void record();
-    /// Paints what was written down. The pictures that it names must still be held, as they are until game
-    /// code next runs.
+    /// Marks what lies wholly beneath something opaque that is drawn later, which then is neither painted
+    /// nor counted as a change.
+    void find_hidden(Shapes& shapes);
+    /// Paints what was written down and is not hidden. The pictures that it names must still be held, as they
+    /// are until game code next runs.
     void replay(Painter& painter) const;
     bool operator==(const DrawList& other) const { return _looks == other._looks; }
     /// The pixels that may look otherwise than after `before`: nothing when none do, and the whole screen
@@ -57,9 +77,23 @@ private:
     void add(const Step& step, Look look);
     /// The pixels that it may touch.
     static PixelRect reach(const Look& look);
+    struct Shape {
+        PixelRect touched;  ///< What it may change, within its clip.
+        PixelRect cover;    ///< What it covers with opaque colour; empty when that is not known.
+    };
+    /// Looked into more closely when it lies `beneath` something opaque.
+    Shape shape_of(size_t index, const PixelRect& clip, bool beneath, Shapes& shapes) const;
+    /// The pixels that it may change in the picture: all that it may touch, unless what hides it is known.
+    PixelRect seen(size_t index) const { return index < _seen.size() ? _seen[index] : reach(_looks[index]); }
+    bool hidden(size_t index) const {
+        const Kind kind = _looks[index].kind;
+        return kind != Kind::clip && kind != Kind::filter && index < _seen.size() &&
+               (_seen[index].width <= 0 || _seen[index].height <= 0);
+    }
 
     std::vector<Step> _steps;
     std::vector<Look> _looks;
+    std::vector<PixelRect> _seen;
     Rect _clip;
 };
 

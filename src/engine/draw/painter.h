@@ -71,12 +71,14 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-/// What a placement may cover: its rectangle when upright, else the square about its centre that any turn
-/// keeps it in.
+/// What a placement may cover: its rectangle when upright, else the upright box of the turned one.
 inline Rect reach_of(const Placement& where) {
     if (upright(where.clockwise)) return where.rect;
-    const float diagonal = where.rect.size().length();
-    return Rect::around(where.rect.centre(), {diagonal, diagonal});
+    const float cosine = std::abs(std::cos(radians(where.clockwise)));
+    const float sine = std::abs(std::sin(radians(where.clockwise)));
+    const Vec2 size = where.rect.size();
+    return Rect::around(where.rect.centre(),
+                        {size.x * cosine + size.y * sine, size.x * sine + size.y * cosine});
 }
 
 /// The font's regional forms of the shared characters.

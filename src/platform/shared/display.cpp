@@ -12,12 +12,14 @@ void Display::measure() {
 
 engine::PixelRect Display::refresh() {
     _frame.record();
+    _frame.find_hidden(_painter);
     // A picture stretched for the moment is made sharp in the next frame, even if nothing else changes.
     const bool as_shown =
         _shown_valid && SDL_RectEquals(&_output, &_shown_output) == SDL_TRUE && !_painter.stretched_for_now();
     const auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
-    if (changed && (changed->width <= 0 || changed->height <= 0)) return {};
+    // Kept even when it looks the same, as it may know more of what is hidden.
     std::swap(_frame, _shown);
+    if (changed && (changed->width <= 0 || changed->height <= 0)) return {};
     // What lies in main memory keeps the last frame, so only what changed need be painted again.
     SDL_Surface* target = memory();
     SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
@@ -42,6 +44,7 @@ engine::PixelRect Display::refresh() {
 
 void Display::draw(bool still) {
     _frame.record();
+    _frame.find_hidden(_painter);
     paint(_frame, still);
     // The screen's memory may hold this frame now, and not the one presented.
     invalidate();

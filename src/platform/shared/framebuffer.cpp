@@ -78,13 +78,16 @@ void change_row(uint32_t* row, const uint32_t* above, int count, Change change) 
 void blend_row(uint32_t* row, const uint32_t* picture, int count, SDL_Color tint) {
     const Channels tinting = shares_of(tint);
     const bool plain = (tint.r & tint.g & tint.b & tint.a) == 255;
+    const bool solid_tint = tint.a == 255;
     change_row(row, picture, count, [=](Four below, Four above) {
-        // Most of a sprite is either clear or solid.
+        // Most of a sprite is either clear or solid, and what is solid covers what lies below, tinted or not.
         constexpr uint64_t alphas = 0xFF000000'FF000000;
         const auto [left, right] = std::bit_cast<std::array<uint64_t, 2>>(above);
         if (((left | right) & alphas) == 0) return below;
-        if (plain && (left & right & alphas) == alphas) return above;
+        const bool solid = (left & right & alphas) == alphas;
+        if (plain && solid) return above;
         const Four tinted = (Channels::of(above) * tinting).pixels();
+        if (solid_tint && solid) return tinted;
         return mix(below, tinted, share_of(tinted >> 24));
     });
 }
@@ -176,18 +179,20 @@ void Framebuffer::copy(const Bitmap& picture, const SDL_Rect& to, float clockwis
 void Framebuffer::copy_mapped(const Bitmap& picture, const engine::Transform& to_screen,
                               SDL_Color tint) const {
     const engine::Rect reach = to_screen.bounds({{}, as_vec2(picture.width, picture.height)});
+    const int left = static_cast<int>(reach.min.x) - 1;
     const SDL_Rect seen =
-        overlap({static_cast<int>(reach.min.x) - 1, static_cast<int>(reach.min.y) - 1,
-                 static_cast<int>(reach.size().x) + 3, static_cast<int>(reach.size().y) + 3},
+        overlap({left, static_cast<int>(reach.min.y) - 1, static_cast<int>(reach.size().x) + 3,
+                 static_cast<int>(reach.size().y) + 3},
                 _clip);
     const engine::Transform to_picture = engine::Transform::of({}, {65536, 65536}) * to_screen.inverse();
     const auto across = static_cast<int64_t>(to_picture.x_axis.x);
     const auto down = static_cast<int64_t>(to_picture.x_axis.y);
     std::vector<uint32_t> row(seen.w);
     for (int y = seen.y; y < seen.y + seen.h; ++y) {
-        const Vec2 first = to_picture(as_vec2(seen.x, y) + Vec2{0.5F, 0.5F});
-        auto u = static_cast<int64_t>(first.x);
-        auto v = static_cast<int64_t>(first.y);
+        // Stepped from the same pixel however the row is clipped, so that a part painted again matches.
+        const Vec2 first = to_picture(as_vec2(left, y) + Vec2{0.5F, 0.5F});
+        auto u = static_cast<int64_t>(first.x) + across * (seen.x - left);
+        auto v = static_cast<int64_t>(first.y) + down * (seen.x - left);
         for (uint32_t& pixel : row) {
             pixel = sample(picture, u, v);
             u += across;

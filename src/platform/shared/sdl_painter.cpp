@@ -1,6 +1,8 @@
 #include "platform/shared/sdl_painter.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -34,6 +36,74 @@ SDL_Rect pixels_by_edges(const Rect& rect) {
 
 SDL_Rect pixels_by_size(const Rect& rect) {
     return sdl_rect(engine::by_size(rect));
+}
+
+/// The bitmap without its clear margins.
+engine::PixelRect visible_part(const engine::Bitmap& bitmap) {
+    const int width = bitmap.width;
+    const auto clear_row = [&](int y) {
+        return std::ranges::all_of(std::span(bitmap.pixels).subspan(size_t(y) * width, width),
+                                   [](uint32_t pixel) { return pixel >> 24 == 0; });
+    };
+    const auto clear_column = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            if (bitmap.pixels[size_t(y) * width + x] >> 24 != 0) return false;
+        }
+        return true;
+    };
+    int top = 0;
+    int bottom = bitmap.height;
+    while (top < bottom && clear_row(top)) ++top;
+    while (bottom > top && clear_row(bottom - 1)) --bottom;
+    if (top == bottom) return {};
+    int left = 0;
+    int right = width;
+    while (left < right && clear_column(left, top, bottom)) ++left;
+    while (right > left && clear_column(right - 1, top, bottom)) --right;
+    return {left, top, right - left, bottom - top};
+}
+
+/// A large rectangle of opaque pixels about the middle of the bitmap: rows are added above or below,
+/// whichever keeps it wider, and the largest of the rectangles passed through is taken.
+engine::PixelRect solid_middle(const engine::Bitmap& bitmap) {
+    constexpr int64_t least_pixels = 48 * 48;
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    if (int64_t{width} * height < least_pixels) return {};
+    const int middle = width / 2;
+    const auto opaque = [&](int x, int y) { return bitmap.pixels[size_t(y) * width + x] >> 24 == 255; };
+    // Each row's opaque run through the middle column, as [left, right).
+    std::vector<std::pair<int, int>> runs(height, {middle, middle});
+    for (int y = 0; y < height; ++y) {
+        if (!opaque(middle, y)) continue;
+        int left = middle;
+        int right = middle + 1;
+        while (left > 0 && opaque(left - 1, y)) --left;
+        while (right < width && opaque(right, y)) ++right;
+        runs[y] = {left, right};
+    }
+    int top = height / 2;
+    int bottom = top + 1;
+    auto [left, right] = runs[top];
+    engine::PixelRect best;
+    const auto keep = [&] {
+        if (int64_t{right - left} * (bottom - top) > int64_t{best.width} * best.height)
+            best = {left, top, right - left, bottom - top};
+    };
+    while (left < right) {
+        keep();
+        const auto narrowed = [&](int y) {
+            return y < 0 || y >= height ? -1
+                                        : std::min(right, runs[y].second) - std::max(left, runs[y].first);
+        };
+        const int up = narrowed(top - 1);
+        const int down = narrowed(bottom);
+        if (up <= 0 && down <= 0) break;
+        const int y = up >= down ? --top : bottom++;
+        left = std::max(left, runs[y].first);
+        right = std::min(right, runs[y].second);
+    }
+    return best;
 }
 
 SDL_Color bytes_of(Color color) {
@@ -145,11 +215,21 @@ void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color 
         if (rendering.surface) cached.bitmap = to_bitmap(*rendering.surface);
         cached.from_pen = rendering.from_pen;
     }
-    const Vec2 corner = pen + cached.from_pen * squash;
-    const Vec2 size =
-        Vec2{static_cast<float>(cached.bitmap.width), static_cast<float>(cached.bitmap.height)} * squash;
-    const SDL_Rect to = pixels_by_size({corner, corner + size});
+    const SDL_Rect to = sdl_rect(placed(cached, pen, squash));
     if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
+}
+
+engine::PixelRect SdlPainter::placed(const Cached& glyph, Vec2 pen, Vec2 squash) {
+    const Vec2 corner = pen + glyph.from_pen * squash;
+    const Vec2 size =
+        Vec2{static_cast<float>(glyph.bitmap.width), static_cast<float>(glyph.bitmap.height)} * squash;
+    return engine::by_size({corner, corner + size});
+}
+
+std::optional<engine::PixelRect> SdlPainter::glyph_pixels(const engine::Glyph& glyph, Vec2 pen, Vec2 squash) {
+    const auto found = _glyphs.find(glyph);
+    if (found == _glyphs.end()) return std::nullopt;
+    return placed(found->second, pen, squash);
 }
 
 void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color color) {
@@ -190,7 +270,21 @@ SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Sour
         engine::fault("missing picture " + picture.file.string());
         return nullptr;
     }
-    return &sizes.made.emplace_back(Cached{resample(*pixels, source.part, width, height, source.mirrored)});
+    Cached& made =
+        sizes.made.emplace_back(Cached{resample(*pixels, source.part, width, height, source.mirrored)});
+    made.shape = {visible_part(made.bitmap), solid_middle(made.bitmap)};
+    return &made;
+}
+
+std::optional<engine::Shapes::PictureShape> SdlPainter::picture_shape(const engine::Picture& picture,
+                                                                      const engine::PixelRect& part,
+                                                                      bool mirrored, int width, int height) {
+    const auto found = _pictures.find({picture.id, part, mirrored});
+    if (found == _pictures.end()) return std::nullopt;
+    for (const Cached& cached : found->second.made) {
+        if (cached.bitmap.width == width && cached.bitmap.height == height) return cached.shape;
+    }
+    return std::nullopt;
 }
 
 const engine::PackedBitmap* SdlPainter::pixels_of(const engine::Picture& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -11,7 +12,7 @@ namespace platform {
 
 /// Draws with an SDL renderer, on a GPU or without one. Each sprite is resampled once to the size at which it
 /// stands on the screen, so that it is sharp and drawing it is a plain copy.
-class SdlPainter : public engine::Painter {
+class SdlPainter : public engine::Painter, public engine::Shapes {
 public:
     explicit SdlPainter(SDL_Renderer& renderer) : _renderer(&renderer) {}
 
@@ -35,6 +36,11 @@ public:
     void glyph(const engine::Glyph& glyph, engine::Vec2 pen, engine::Vec2 squash,
                engine::Color color) override;
     void forget_backdrops() override;
+    /// Known of each picture once it has been made at that size.
+    std::optional<PictureShape> picture_shape(const engine::Picture& picture, const engine::PixelRect& part,
+                                              bool mirrored, int width, int height) override;
+    std::optional<engine::PixelRect> glyph_pixels(const engine::Glyph& glyph, engine::Vec2 pen,
+                                                  engine::Vec2 squash) override;
 
 private:
     struct Cached {
@@ -42,12 +48,23 @@ private:
         Texture texture;  ///< Made when the renderer first needs it.
         engine::Vec2 from_pen;
         uint64_t last_frame = 0;
+        PictureShape shape;
     };
     struct Source {
         uint64_t picture = 0;
         engine::PixelRect part;
         bool mirrored = false;
-        auto operator<=>(const Source&) const = default;
+        bool operator==(const Source&) const = default;
+    };
+    struct SourceHash {
+        size_t operator()(const Source& source) const {
+            const auto& [x, y, width, height] = source.part;
+            uint64_t hash = source.picture * 0x9E3779B97F4A7C15ULL;
+            for (const int value : {x, y, width, height, static_cast<int>(source.mirrored)}) {
+                hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001B3ULL;
+            }
+            return static_cast<size_t>(hash ^ hash >> 29);
+        }
     };
     struct Sizes {
         std::vector<Cached> made;
@@ -65,12 +82,14 @@ private:
     Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
     SDL_Texture* uploaded(Cached& cached) const;
     void copy(Cached& cached, const SDL_Rect& to, float clockwise, engine::Color color);
+    /// Where a glyph's pixels go.
+    static engine::PixelRect placed(const Cached& glyph, engine::Vec2 pen, engine::Vec2 squash);
     void forget_unused();
 
     SDL_Renderer* _renderer;
     std::optional<Framebuffer> _memory;
     std::map<uint64_t, Page> _pages;
-    std::map<Source, Sizes> _pictures;
+    std::unordered_map<Source, Sizes, SourceHash> _pictures;
     std::map<engine::Glyph, Cached> _glyphs;
     engine::Rect _clip;
     engine::Rect _limit;  ///< All that is painted lies within it.
