@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
 
     Object& object() const { return *_object; }
 
+    /// What drawing a frame looks for in every component, so that it need not cast each.
+    enum class Role : uint8_t { other, graphic, colour_filter, layer_shaper };
+    Role role() const { return _role; }
+
     /// Removes this component alone, at the end of the frame.
     void remove();
     bool removed() const { return _removed; }
@@ -43,6 +48,7 @@ public:
 
 protected:
     Component();
+    explicit Component(Role role) : Component() { _role = role; }
 
     /// When the object first becomes active. Wiring is set, but other components may not be created yet.
     virtual void created() {}
@@ -95,6 +101,7 @@ private:
     Object* _object;
     std::vector<std::pair<std::string_view, std::function<void(const Argument&)>>> _handlers;
     unsigned _routine_epoch = 0;
+    Role _role = Role::other;
     bool _created = false;
     bool _started = false;
     bool _shown = false;

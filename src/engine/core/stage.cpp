@@ -89,27 +89,28 @@ void Stage::settle(Component& component) {
         component._created = true;
         _living.emplace_back(component);
         _unstarted.emplace_back(component);
+        _start_due = true;
         guarded([&] { component.created(); });
     }
     if (!component._created || component._shown == object.active()) return;
     component._shown = object.active();
+    _start_due = _start_due || component._shown;
     guarded([&] { component._shown ? component.shown() : component.hidden(); });
 }
 
 void Stage::start_pending() {
-    // A start may show an object whose components were passed over a moment before.
-    for (bool any_started = true; any_started;) {
-        any_started = false;
+    // A start may show an object whose components were passed over a moment before, which settles them.
+    while (std::exchange(_start_due, false)) {
         for (size_t i = 0; i < _unstarted.size(); ++i) {  // The list grows meanwhile.
             Component* component = _unstarted[i].get();
             if (component == nullptr || !component->_shown || component->_removed) continue;
             _unstarted[i] = nullptr;
             if (component->object().doomed()) continue;
-            component->_started = any_started = true;
+            component->_started = true;
             guarded([&] { component->start(); });
         }
+        std::erase_if(_unstarted, [](const auto& component) { return !component; });
     }
-    std::erase_if(_unstarted, [](const auto& component) { return !component; });
 }
 
 template <class Notice>

@@ -76,6 +76,7 @@ private:
     std::optional<std::string> _next_scene;
     std::vector<Ref<Component>> _living;  ///< In the order of their `created`.
     std::vector<Ref<Component>> _unstarted;
+    bool _start_due = false;  ///< Something may have been added to `_unstarted`, or shown.
     std::vector<Ref<Object>> _doomed;
     std::vector<Ref<Component>> _removed;
     std::vector<Ref<Object>> _held_back;

@@ -21,7 +21,7 @@ private:
 /// While its object is active, the world (and not the canvas) is multiplied by its colour.
 class ColorFilter : public Component {
 public:
-    explicit ColorFilter(Color initial = white) : color(initial) {}
+    explicit ColorFilter(Color initial = white) : Component(Role::colour_filter), color(initial) {}
     Color color;
 };
 

@@ -21,6 +21,7 @@ struct View {
 /// Something that is drawn.
 class Graphic : public Component {
 public:
+    Graphic() : Component(Role::graphic) {}
     Color color;
 
     virtual void draw(Painter& painter, const View& view) const = 0;

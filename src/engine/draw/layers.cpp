@@ -24,7 +24,8 @@ void gather(const Layer& parent, const Object* pressed, std::vector<Layer>& list
             layer.view.tint = layer.view.tint * pressed_tint;
         }
         for (const auto& component : child->components()) {
-            if (const auto* shaper = dynamic_cast<const LayerShaper*>(component.get())) shaper->shape(layer);
+            if (component->role() == Component::Role::layer_shaper)
+                static_cast<const LayerShaper&>(*component).shape(layer);
         }
         if (!child->components().empty()) list.push_back(layer);
         gather(layer, pressed, list);
@@ -59,12 +60,13 @@ void draw_frame(Painter& painter) {
     for (const Layer& layer : layers(true)) {
         if (layer.view.on_canvas) finish_world();
         for (const auto& component : layer.object->components()) {
-            if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-                if (graphic->color.a * layer.view.tint.a <= 0 || layer.view.clip.empty()) continue;
+            if (component->role() == Component::Role::graphic) {
+                const auto& graphic = static_cast<const Graphic&>(*component);
+                if (graphic.color.a * layer.view.tint.a <= 0 || layer.view.clip.empty()) continue;
                 painter.clip(layer.view.clip);
-                graphic->draw(painter, layer.view);
-            } else if (const auto* tinting = dynamic_cast<const ColorFilter*>(component.get())) {
-                filter = filter * tinting->color;
+                graphic.draw(painter, layer.view);
+            } else if (component->role() == Component::Role::colour_filter) {
+                filter = filter * static_cast<const ColorFilter&>(*component).color;
             }
         }
     }

@@ -11,6 +11,7 @@ struct Layer;
 /// A component that changes how its object and all under it are drawn and touched.
 class LayerShaper : public Component {
 public:
+    LayerShaper() : Component(Role::layer_shaper) {}
     virtual void shape(Layer& layer) const = 0;
 };
 
