@@ -14,9 +14,10 @@ DISPLAY=:$(cat display)
 export DISPLAY SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8
 unset SDL_VIDEODRIVER
 
-# Nothing caught yet, so that no badge pulses in the book.
+# Nothing caught yet, so that no badge pulses in the book. Below seven stamps no odd job is offered: its sign,
+# which sways at the screen's edge beside the book, comes by the toss of a coin.
 mkdir data
-echo '{"Flg":true,"My_Story":6,"My_Stamp":20,"Tu_Wasabi_Chk":true,"Tu_Time_Chk":true,"Tu_Zangyou_Chk":true,
+echo '{"Flg":true,"My_Story":6,"My_Stamp":6,"Tu_Wasabi_Chk":true,"Tu_Time_Chk":true,"Tu_Zangyou_Chk":true,
 "Tu_Money":true,"Tu_M_Turi":true,"Tu_M_Hune":true,"Tu_M_LvUp":true,"Tu_M_Story":true,"Tu_M_Sakana":true,
 "Tu_M_Sushi":true,"Tu_M_SpGs":true}' >data/SaveData
 "$build/bin/tideside" --data-dir data 2>said &
