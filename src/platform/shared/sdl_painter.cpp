@@ -66,10 +66,9 @@ engine::PixelRect visible_part(const engine::Bitmap& bitmap) {
 /// A large rectangle of opaque pixels about the middle of the bitmap: rows are added above or below,
 /// whichever keeps it wider, and the largest of the rectangles passed through is taken.
 engine::PixelRect solid_middle(const engine::Bitmap& bitmap) {
-    constexpr int64_t least_pixels = 48 * 48;
     const int width = bitmap.width;
     const int height = bitmap.height;
-    if (int64_t{width} * height < least_pixels) return {};
+    if (width <= 0 || height <= 0) return {};
     const int middle = width / 2;
     const auto opaque = [&](int x, int y) { return bitmap.pixels[size_t(y) * width + x] >> 24 == 255; };
     // Each row's opaque run through the middle column, as [left, right).
