@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -54,17 +53,7 @@ private:
         uint64_t picture = 0;
         engine::PixelRect part;
         bool mirrored = false;
-        bool operator==(const Source&) const = default;
-    };
-    struct SourceHash {
-        size_t operator()(const Source& source) const {
-            const auto& [x, y, width, height] = source.part;
-            uint64_t hash = source.picture * 0x9E3779B97F4A7C15ULL;
-            for (const int value : {x, y, width, height, static_cast<int>(source.mirrored)}) {
-                hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001B3ULL;
-            }
-            return static_cast<size_t>(hash ^ hash >> 29);
-        }
+        auto operator<=>(const Source&) const = default;
     };
     struct Sizes {
         std::vector<Cached> made;
@@ -89,7 +78,7 @@ private:
     SDL_Renderer* _renderer;
     std::optional<Framebuffer> _memory;
     std::map<uint64_t, Page> _pages;
-    std::unordered_map<Source, Sizes, SourceHash> _pictures;
+    std::map<Source, Sizes> _pictures;
     std::map<engine::Glyph, Cached> _glyphs;
     engine::Rect _clip;
     engine::Rect _limit;  ///< All that is painted lies within it.
