@@ -132,6 +132,10 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
     const Look& look = _looks[index];
     const bool opaque = look.color >> 24 == 255;
     Shape shape{.touched = reach(look)};
+    const auto picture_shape = [&](const PixelRect& to) {
+        return shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored, to.width,
+                                    to.height);
+    };
     if (look.kind == Kind::glyph) {
         if (beneath) {
             shape.touched =
@@ -143,8 +147,7 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
         const PixelRect& to = look.pixels;
         const bool may_cover = opaque && to.width * to.height >= least_cover;
         if (!beneath && !may_cover) return {common(shape.touched, clip)};
-        if (const auto known = shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored,
-                                                    to.width, to.height)) {
+        if (const auto known = picture_shape(to)) {
             const auto placed = [&](const PixelRect& part) {
                 return PixelRect{to.x + part.x, to.y + part.y, part.width, part.height};
             };
@@ -154,8 +157,7 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
     } else if (beneath) {
         // Turned about the middle of where it would stand upright, as a painter turns it.
         const PixelRect to = by_size(look.exactly.rect);
-        if (const auto known = shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored,
-                                                    to.width, to.height)) {
+        if (const auto known = picture_shape(to)) {
             const Vec2 size{static_cast<float>(to.width), static_cast<float>(to.height)};
             const Vec2 corner{static_cast<float>(to.x), static_cast<float>(to.y)};
             const Transform turn =
