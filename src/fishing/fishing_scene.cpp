@@ -184,7 +184,6 @@ void build_fishing_scene(Object& root) {
         .hune_tuika_obj = surface.extra_boat,
         .displays = displays,
     });
-    holder.add<Turi_Tyudan_Manager>(*manager);
 }
 
 }  // namespace fishing

@@ -27,7 +27,7 @@ void Turi_Result_Managaer::Turiage_data_save(const std::vector<Catch>& fishes) {
     Data_Manager::Save();
 }
 
-void Turi_Result_Managaer::book_if_ended(SaveData& kept, const std::vector<Catch>& fishes) const {
+void Turi_Result_Managaer::book_into(SaveData& kept, const std::vector<Catch>& fishes) const {
     if (!_result_chk) book_catch(kept, fishes);
 }
 

@@ -20,8 +20,8 @@ public:
 
     /// Books the trip and saves. A second call does nothing.
     void Turiage_data_save(const std::vector<Catch>& fishes);
-    /// Books the trip into a copy of the record, unless it is booked already.
-    void book_if_ended(foundation::SaveData& kept, const std::vector<Catch>& fishes) const;
+    /// Books the trip into a copy of the record, unless the record holds it already.
+    void book_into(foundation::SaveData& kept, const std::vector<Catch>& fishes) const;
 
     void Syoki_Set();
     void Moji_End();

@@ -1,7 +1,6 @@
 #include "fishing/trip/quitting.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 
 namespace fishing {
@@ -26,10 +25,6 @@ void UI_Top::Massage_Btn_Down(int nam) {
     play_se("Btn");
     _mesageWindow.close_newest();
     if (nam == 0) _turi_Manager->Tyudan_Start();
-}
-
-void Turi_Tyudan_Manager::start() {
-    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { _turi_Manager->Tyudan_Save(kept); });
 }
 
 }  // namespace fishing

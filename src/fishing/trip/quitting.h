@@ -20,15 +20,4 @@ private:
     foundation::OpenWindows _mesageWindow;
 };
 
-/// Keeps the catch when the application is left in the middle of a trip.
-class Turi_Tyudan_Manager : public engine::Component {
-public:
-    explicit Turi_Tyudan_Manager(Turi_Manager& turi_Manager) : _turi_Manager(turi_Manager) {}
-
-private:
-    void start() override;
-
-    engine::Ref<Turi_Manager> _turi_Manager;
-};
-
 }  // namespace fishing

@@ -6,6 +6,7 @@
 #include "fishing/angler.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data/game_data.h"
+#include "foundation/flow/data_manager.h"
 #include "foundation/flow/lesson.h"
 #include "publisher/ads/ad_mob_manager.h"
 
@@ -29,6 +30,7 @@ void Turi_Manager::start() {
     AudioManager::Instance()->PlayBGM("Bgm_Namiuti");
     btn_set();
     ui_OnOff_kaimen_set();
+    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { Tyudan_Save(kept); });
 }
 
 // The cast button is up from the start, so there is nothing left to show, and it may already have been used.

@@ -50,7 +50,7 @@ public:
     void Tyudan_Start() { result_start(); }
     /// Books the fish unloaded so far into what the file is to hold, should the application end now.
     void Tyudan_Save(foundation::SaveData& kept) const {
-        _wiring.turi_Result_Managaer->book_if_ended(kept, _trip.sakana_get);
+        _wiring.turi_Result_Managaer->book_into(kept, _trip.sakana_get);
     }
 
     /// Tells the tutorial that its trip is over, in one of its two ways.

@@ -22,7 +22,7 @@ Tyudan_Manager::Tyudan_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
 void Tyudan_Manager::start() {
     SaveData::Instance().Yatai_Start = true;
     SaveData::Instance().Yatai_Uriage = 0;
-    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { keep_if_ended(kept); });
+    Data_Manager::keep_if_ended(*this, [this](SaveData& kept) { Tyudan_Save(kept); });
 }
 
 // A customer who was leaving may lay a bill down while the dialog is open.
@@ -61,7 +61,7 @@ void Tyudan_Manager::close_day(int uncollected_bonus) {
 }
 
 // Should the application end here, the file must hold what the rest of the way out would have given.
-void Tyudan_Manager::keep_if_ended(SaveData& kept) const {
+void Tyudan_Manager::Tyudan_Save(SaveData& kept) const {
     if (kept.Yatai_Start) kept.Yatai_Uriage = _wiring.tyumon_Manager->total_money();
     add_to(kept.My_Money, _uncollected_bonus);
     if (!kept.Yatai_Start) pass_last_story(kept);

@@ -29,7 +29,7 @@ private:
     std::string exit_question() const;
     void Massage_Btn_Down(int nam);
     void close_day(int uncollected_bonus);
-    void keep_if_ended(foundation::SaveData& kept) const;
+    void Tyudan_Save(foundation::SaveData& kept) const;
 
     Wiring _wiring;
     foundation::OpenWindows _mesageWindow;
