@@ -2,6 +2,7 @@
 
 #include "engine/services/audio.h"
 #include "fishing_game.h"
+#include "platform/stand_in/analytics.h"
 
 namespace fishing {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::Each;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -276,6 +278,43 @@ TEST_F(Leaving, ForTheBackgroundSavesTheCatchAndNeverBooksItTwice) {
     EXPECT_EQ(visit_background(), 6);
     game.quit();
     EXPECT_EQ(fish_counted(game.record_in_file()), 6);
+}
+
+TEST_F(Leaving, ReportsTheTrophyOnceWhicheverWayTheTripEnds) {
+    enum class Way { quit, background_then_quit, background_then_result };
+    for (const Way way : {Way::quit, Way::background_then_quit, Way::background_then_result}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        std::filesystem::remove(game.folder.path() / platform::stand_in::analytics_journal);
+        saved = support::complete_record();
+        saved.Hune_Lv = 0;
+        saved.Sakana_Lv[0] = 3;
+        saved.Sakana_Cnt[0] = Game_Data::Sakana_Lv_Cnt[1][3] - 1;
+        start_at_sea();
+        robot::cast(game, {.wanted = {1}});
+        ASSERT_THAT(trip().sakana_get, Contains(Field(&Catch::sakana, 1)));
+        if (way != Way::quit) {
+            for (int i = 0; i < 2; ++i) {
+                game.run().to_background();
+                game.run().to_foreground();
+            }
+        }
+        if (way == Way::background_then_result) {
+            if (game.has_control("Top/Btn_Exit")) game.tap("Top/Btn_Exit");
+            game.tap("Btn_0");
+            ASSERT_TRUE(at_result());
+        }
+        game.quit();
+        EXPECT_EQ(game.record_in_file().Tutorial_Nam, 101);
+        EXPECT_THAT(support::analytics_calls(game),
+                    Contains(R"(customEvent ["Trophy","Sakana",true])").Times(1));
+    }
+    // Nor again on a later trip.
+    saved = game.record_in_file();
+    saved.Tutorial_Nam = support::complete_record().Tutorial_Nam;  // with its notice read
+    start_at_sea();
+    robot::cast(game, {.wanted = {1}});
+    game.quit();
+    EXPECT_THAT(support::analytics_calls(game), Contains(HasSubstr("Trophy")).Times(1));
 }
 
 }  // namespace

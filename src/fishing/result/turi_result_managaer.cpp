@@ -19,16 +19,23 @@ Turi_Result_Managaer::Turi_Result_Managaer(Wiring wiring) : _wiring(std::move(wi
 void Turi_Result_Managaer::Turiage_data_save(const std::vector<Catch>& fishes) {
     if (std::exchange(_result_chk, true)) return engine::log::info("魚データ保存済");
     engine::log::info("釣った切り身のデータの保存");
-    _booked = book_catch(SaveData::Instance(), fishes);
-    if (std::ranges::any_of(_booked, &Booked::trophy)) {
-        engine::log::info("アナリティクス：Trophy_Sakana");
-        report({"Trophy", "Sakana", true});
-    }
+    _booked = book(SaveData::Instance(), fishes);
     Data_Manager::Save();
 }
 
-void Turi_Result_Managaer::book_into(SaveData& kept, const std::vector<Catch>& fishes) const {
-    if (!_result_chk) book_catch(kept, fishes);
+void Turi_Result_Managaer::book_into(SaveData& kept, const std::vector<Catch>& fishes) {
+    if (!_result_chk) book(kept, fishes);
+}
+
+// A save in the middle of the trip books the catch into what the file is to hold, and the trophy is the
+// player's from then on: the trip may go on to its result, or the application may end there.
+std::vector<Booked> Turi_Result_Managaer::book(SaveData& record, const std::vector<Catch>& fishes) {
+    std::vector<Booked> booked = book_catch(record, fishes);
+    if (std::ranges::any_of(booked, &Booked::trophy) && !std::exchange(_trophy_told, true)) {
+        engine::log::info("アナリティクス：Trophy_Sakana");
+        report({"Trophy", "Sakana", true});
+    }
+    return booked;
 }
 
 void Turi_Result_Managaer::Syoki_Set() {

@@ -21,13 +21,15 @@ public:
     /// Books the trip and saves. A second call does nothing.
     void Turiage_data_save(const std::vector<Catch>& fishes);
     /// Books the trip into a copy of the record, unless the record holds it already.
-    void book_into(foundation::SaveData& kept, const std::vector<Catch>& fishes) const;
+    void book_into(foundation::SaveData& kept, const std::vector<Catch>& fishes);
 
     void Syoki_Set();
     void Moji_End();
     void Btn_Exit();
 
 private:
+    /// Reports the trophy, should the catch win it, the first time that it is booked anywhere.
+    std::vector<Booked> book(foundation::SaveData& record, const std::vector<Catch>& fishes);
     engine::Routine show_cards();
     void Ad_Interstitial_End();
 
@@ -35,6 +37,7 @@ private:
     std::vector<Booked> _booked;
     bool _result_chk = false;
     bool _skip_chk = false;
+    bool _trophy_told = false;
 };
 
 }  // namespace fishing
