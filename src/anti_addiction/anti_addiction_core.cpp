@@ -139,11 +139,11 @@ void AntiAddictionCore::handleLoginAnswer(const entity::LoginResponseData& answe
     syncServerTime(answer.srvTime);
     LimitTipDialog::forceClose();
     if (answer.accountType == USER_TYPE_UNKNOWN) {
-        // Whoever registers here is logged in with the new identity, so that a minor is limited at once.
-        askToRegister(listener);
-    } else if (answer.accountType < USER_TYPE_ADULT) {
-        showLoginMessage(answer.restrictType);
+        // Whoever registers here is logged in with the new identity, so that a minor is limited at once. That
+        // login answers the listener: this one has let nobody in.
+        return askToRegister(listener);
     }
+    if (answer.accountType < USER_TYPE_ADULT) showLoginMessage(answer.restrictType);
     startCountDown(answer.restrictType);
     listener.onResponse(answer);
 }

@@ -150,6 +150,9 @@ TEST_F(Minor, StaysOutWhileTheServerFailsOrTalksNonsense) {
         {{.body = "<html>"}, unreachable},
         {reply_of("[]"), unreachable},
         {reply_of(std::string(100'000, ' ')), unreachable},
+        {{.body = ""}, unreachable},
+        {reply_of("\xff\xfe no JSON"), unreachable},
+        {reply_of(std::string(40'000, '[')), unreachable},
         {reply_of(R"({"isok":true,"accountType":5})"), unverified},
         {reply_of(R"({"isok":true,"accountType":-1})"), unverified},
     };
@@ -168,8 +171,7 @@ TEST_F(Minor, StaysOutWhileTheServerFailsOrTalksNonsense) {
 }
 
 TEST_F(Minor, WhomTheServerRefusesRegistersAfreshAndStaysLimited) {
-    const std::string refusals[] = {R"({"isok":false})", "\xff\xfe no JSON", std::string(40'000, '['),
-                                    R"({"isok":"true","accountType":4})"};
+    const std::string refusals[] = {R"({"isok":false})", R"({"isok":"true","accountType":4})"};
     for (const std::string& refusal : refusals) {
         answer_with(reply_of(refusal));
         start();
@@ -212,6 +214,26 @@ TEST_F(Minor, WhoRegistersWhenTheServerKnowsNoTypeIsLoggedInAsTheNewIdentity) {
     wait_until_clock("2026-01-02T21:00:03");
     EXPECT_THAT(notice(), HasSubstr("您已处于禁用时间段"));
     EXPECT_FALSE(game_takes_taps());
+}
+
+TEST_F(Minor, EachLoginIsOneLaunch) {
+    const std::optional<engine::HttpResponse> first_answers[] = {
+        std::nullopt, reply_of(R"({"isok":true,"accountType":0,"restrictType":2})")};
+    game.options.count_launches = true;
+    for (const auto& first_answer : first_answers) {
+        answer_with(first_answer);
+        game.launch();
+        publisher::XPlayerPrefs::SetInt("APPSTART_TIMES", 0);
+        game.wait(3.5);
+        if (first_answer) {
+            answer_with(std::nullopt);
+            press("bt_tip_confirm");
+            submit(name, minor);
+        }
+        game.wait(3);
+        EXPECT_THAT(notice(), HasSubstr("每日20时至21时"));
+        EXPECT_EQ(publisher::XPlayerPrefs::GetInt("APPSTART_TIMES"), 1) << first_answer.has_value();
+    }
 }
 
 TEST_F(Minor, WaitsBehindTheWaitLayerForASlowServer) {

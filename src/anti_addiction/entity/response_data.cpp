@@ -9,6 +9,14 @@
 namespace com::tarvok::nbaddiction::entity {
 namespace {
 
+/// A reply that is no JSON object says nothing, not "no": it fails as a broken transfer does.
+utils::JSONObject object_in(std::string_view text) {
+    utils::JSONValue value = utils::JSONParser(text).ParseValue().value_or(utils::JSONValue());
+    auto* json = std::get_if<utils::JSONObject>(&value);
+    if (json == nullptr) throw std::invalid_argument("the server's reply is not a JSON object");
+    return std::move(*json);
+}
+
 LoginResponseData read_account(const utils::JSONObject& json) {
     return {.isok = json.optBoolean("isok"),
             .accountType = json.optInt("accountType"),
@@ -21,7 +29,7 @@ LoginResponseData read_account(const utils::JSONObject& json) {
 }  // namespace
 
 LoginResponseData LoginResponseData::fromJson(std::string_view text) {
-    LoginResponseData data = read_account(utils::JSONObject(text));
+    LoginResponseData data = read_account(object_in(text));
     if (const auto& config = CommonConfig::getInstance(); config.useSimulateLoginData) {
         const engine::CivilTime today = engine::now().local();
         data.isok = true;
@@ -35,19 +43,16 @@ LoginResponseData LoginResponseData::fromJson(std::string_view text) {
 }
 
 RegisterResponseData RegisterResponseData::fromJson(std::string_view text) {
-    const utils::JSONObject json(text);
+    const utils::JSONObject json = object_in(text);
     RegisterResponseData data{read_account(json), json.optString("msg")};
     data.token = json.optString("token");
     return data;
 }
 
 PayLimitResponseData PayLimitResponseData::fromJson(std::string_view text) {
-    // This answer's default allows the payment, so nonsense must not pass for an empty object.
-    const utils::JSONValue value = utils::JSONParser(text).ParseValue().value_or(utils::JSONValue());
-    const auto* json = std::get_if<utils::JSONObject>(&value);
-    if (json == nullptr) throw std::invalid_argument("the answer to a pay check is not a JSON object");
+    const utils::JSONObject json = object_in(text);
     const auto& config = CommonConfig::getInstance();
-    return {config.useSimulateLoginData ? config.simulatePaymentRestrictType : json->optInt("restrictType")};
+    return {config.useSimulateLoginData ? config.simulatePaymentRestrictType : json.optInt("restrictType")};
 }
 
 }  // namespace com::tarvok::nbaddiction::entity
