@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/utf8.h"
 #include "engine/services/files.h"
+#include "engine/services/http.h"
 #include "platform/shared/system.h"
 
 namespace app {
@@ -38,8 +38,7 @@ Settings read_settings(const fs::path& file) {
         if (!value.is_string()) refuse(file, key + " is not a text");
         const std::string& setting = settings[key] = value;
         // Whoever is on the way to a server could read and change what it says over anything else.
-        if (key.ends_with("_server") && !setting.empty() &&
-            !engine::utf8::ascii_lower(setting).starts_with("https://")) {
+        if (key.ends_with("_server") && !setting.empty() && !engine::is_https(setting)) {
             refuse(file, key + " is not an https address");
         }
     }

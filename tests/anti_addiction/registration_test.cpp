@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "anti_addiction/dude_zodizavad_evu.h"
-#include "anti_addiction/services/http_service.h"
 #include "anti_addiction/utils/unit_utils.h"
 #include "anti_addiction/view/real_name_dialog.h"
 #include "engine/core/log.h"
@@ -115,6 +114,8 @@ TEST_F(Registration, AFailureLeavesTheFormOpenForAnotherTry) {
         {reply_of(R"({"isok":false,"msg":"今日次数已用完"})"), "今日次数已用完"},
         {reply_of(R"({"isok":true,"accountType":4,"token":"short","msg":"成功"})"), "请确认网络情况"},
         {reply_of(R"({"isok":true,"accountType":5,"token":")" + token + "\"}"), "请确认网络情况"},
+        {reply_of(R"({"isok":true,"accountType":0,"age":30,"msg":"成功","token":")" + token + "\"}"),
+         "该身份信息未能通过验证"},
     };
     start();
     press("bt_tip_confirm");
@@ -213,31 +214,31 @@ TEST_F(Registration, NameAndNumberReachNoLogAndNoFile) {
     }
 }
 
-TEST_F(Registration, NothingIsSentInTheClearToAnotherMachine) {
-    const std::pair<const char*, bool> addresses[] = {
-        {"https://fcm.example.org/", true},
-        {"http://127.0.0.1:8080/", true},
-        {"http://localhost/", true},
-        {"http://[::1]:1/", true},
-        {"http://fcm.example.org/", false},
-        {"http://localhost.example.org/", false},
-        {"http://127.0.0.1:80@example.org/", false},
-        {"http://example.org/?https://", false},
-    };
-    for (const auto& [url, safe] : addresses)
-        EXPECT_EQ(services::HttpService::isConfidential(url), safe) << url;
+TEST_F(Registration, GoesOnlyOverHttpsWhateverTheCaseOfItsScheme) {
+    const std::string port = server.address().substr(std::string_view("https://").size());
+    for (const char* scheme : {"HTTPS://", "Https://"}) {
+        game.options.settings["anti_addiction_server"] = scheme + port;
+        register_as(adult);
+        EXPECT_TRUE(game.shows_text("实名认证成功")) << scheme;
+        DudeZodizavadEvu::DeleteData();
+    }
+    EXPECT_EQ(server.requests().size(), 2U);
 
-    game.options.settings["anti_addiction_server"] = "http://fcm.example.org/";
-    start();
-    engine::serve("http://fcm.example.org/", [](const auto& /*request*/) {
-        ADD_FAILURE() << "the request left";
-        return engine::HttpResponse();
-    });
-    press("bt_tip_confirm");
-    submit(name, adult);
-    game.wait(0.5);
-    EXPECT_TRUE(game.shows_text("无法完成实名认证"));
-    EXPECT_TRUE(game.has_control("bt_sumbit"));
+    // Not even to this machine: a proxy may listen there.
+    for (const std::string& address : {"http://" + port, std::string("http://fcm.example.org/")}) {
+        game.options.settings["anti_addiction_server"] = address;
+        start();
+        engine::serve(address, [](const auto& /*request*/) {
+            ADD_FAILURE() << "the request left";
+            return engine::HttpResponse();
+        });
+        press("bt_tip_confirm");
+        submit(name, adult);
+        game.wait(0.5);
+        EXPECT_TRUE(game.shows_text("无法完成实名认证")) << address;
+        EXPECT_TRUE(game.has_control("bt_sumbit"));
+    }
+    EXPECT_EQ(server.requests().size(), 2U);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "anti_addiction/services/http_service.h"
 
 #include <array>
-#include <regex>
 
 #include <fmt/format.h>
 
@@ -45,7 +44,8 @@ std::string server_url() {
 
 void sendJsonRequest(const JSONObject& request, const Action& success, const Action& failure) {
     const std::string url = server_url();
-    if (!HttpService::isConfidential(url)) {
+    // Nobody on the way may read a name and an identity number.
+    if (!engine::is_https(url)) {
         engine::tween::pause(engine::per_run<Requests>(), 0).real_time().on_complete([failure] {
             failure("nothing was sent: the setting anti_addiction_server must be an https address");
         });
@@ -100,11 +100,6 @@ void post(const JSONObject& request, const std::string& log_prefix, const SrvLis
 }
 
 }  // namespace
-
-bool HttpService::isConfidential(const std::string& url) {
-    static const std::regex beginning(R"(^(https://|http://(127\.0\.0\.1|localhost|\[::1\])(:\d+)?/))");
-    return std::regex_search(url, beginning);
-}
 
 void HttpService::postHttpRegister(const std::string& cardNo, const std::string& realName,
                                    const std::string& bundleId, const SrvRegisterListener& listener,

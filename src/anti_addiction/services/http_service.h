@@ -16,7 +16,4 @@ void postHttpLogin(const std::string& token, const std::string& bundleId, const 
 void postCheckPayment(const std::string& token, int amount, const std::string& bundleId,
                       const SrvCheckPayListener& listener);
 
-/// Whether nobody on the way could read a request: HTTPS, or plain HTTP that stays on this machine.
-bool isConfidential(const std::string& url);
-
 }  // namespace com::tarvok::nbaddiction::services::HttpService

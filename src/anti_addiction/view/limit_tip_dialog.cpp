@@ -3,7 +3,6 @@
 #include <array>
 
 #include "anti_addiction/anti_addiction_core.h"
-#include "anti_addiction/services/user_service.h"
 #include "anti_addiction/view/overlay_panels.h"
 #include "engine/core/per_run.h"
 
@@ -42,15 +41,11 @@ Controls controls_of(const Notice& notice) {
     return {.confirm = "确定"};
 }
 
-int user_type_of(const entity::RegisterResponseData& data) {
-    const bool typed = data.accountType != USER_TYPE_UNKNOWN;
-    return typed ? data.accountType : services::UserService::getUserTypeByAge(data.age);
-}
-
+/// The form answers a success only for an identity of a known type.
 std::string user_label(const entity::RegisterResponseData& data) {
     constexpr std::array labels{"未认证用户", "8岁以下未成年用户", "16岁以下未成年用户", "18岁以下未成年用户",
                                 "成年人用户"};
-    return labels.at(user_type_of(data));
+    return labels.at(data.accountType);
 }
 
 void toast_failure(const Answer& data, const std::string& without_reason) {
@@ -136,7 +131,7 @@ void LimitTipDialog::onSwitchAccount_Clicked() {
     const auto switched = [self = engine::Ref<LimitTipDialog>(*this)](bool isok, const Answer& data) {
         if (!isok) return toast_failure(data, "无法完成实名认证，请稍后重试。");
         AntiAddictionCore::getInstance().resetUserInfo(data->token, data->accountType, data->age);
-        if (user_type_of(*data) != USER_TYPE_ADULT || data->age < 18)
+        if (data->accountType != USER_TYPE_ADULT || data->age < 18)
             return AAKRoot::showToast("实名认证成功。");
         AAKRoot::showToast("实名认证成功，\n当前帐号为" + user_label(*data));
         if (self) self->dismiss(true);

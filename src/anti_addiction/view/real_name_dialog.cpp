@@ -1,5 +1,6 @@
 #include "anti_addiction/view/real_name_dialog.h"
 
+#include "anti_addiction/constants.h"
 #include "anti_addiction/services/http_service.h"
 #include "anti_addiction/services/user_service.h"
 #include "anti_addiction/utils/text_utils.h"
@@ -8,6 +9,11 @@
 #include "engine/core/log.h"
 
 namespace com::tarvok::nbaddiction::view {
+namespace {
+
+constexpr const char* refused = "无法完成实名认证，该身份信息未能通过验证。";
+
+}  // namespace
 
 void RealNameDialog::openRealNameDialog(e_DialogStrictType strict, RealNameCallbackListener listener,
                                         const BackPressListener& backPressListener) {
@@ -83,6 +89,11 @@ void RealNameDialog::handleAnswer(const entity::RegisterResponseData& answer) {
         // As good as no answer; its message would speak of a success.
         engine::log::info("postHttpRegister no response result");
         onResultListener(false, std::nullopt);
+    } else if (answer.accountType == USER_TYPE_UNKNOWN) {
+        // An identity that the server took without a type lets nobody play: that is a refusal, whatever it
+        // says.
+        engine::log::info("postHttpRegister not valid id");
+        onResultListener(false, entity::RegisterResponseData::createErrorData(refused));
     } else {
         engine::log::info("postHttpRegister isok");
         onResultListener(true, answer);

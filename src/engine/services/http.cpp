@@ -51,7 +51,7 @@ std::shared_ptr<Exchange> begin(const HttpRequest& request) {
         return exchange;
     }
     // Anyone on the way could read or change what goes over anything else.
-    if (!utf8::ascii_lower(request.url).starts_with("https://")) {
+    if (!is_https(request.url)) {
         exchange->response =
             HttpResponse{HttpResponse::Outcome::error, 0, "", "only https addresses are reached"};
         return exchange;
@@ -62,6 +62,10 @@ std::shared_ptr<Exchange> begin(const HttpRequest& request) {
 }
 
 }  // namespace
+
+bool is_https(std::string_view url) {
+    return utf8::ascii_lower(std::string(url.substr(0, 8))) == "https://";
+}
 
 void fetch(Ref<Tracked> owner, const HttpRequest& request, std::function<void(const HttpResponse&)> done) {
     auto exchange = begin(request);

@@ -30,6 +30,9 @@ struct HttpResponse {
     bool ok() const { return outcome == Outcome::answered && status >= 200 && status < 300; }
 };
 
+/// Whether an address is reached over TLS: its scheme is https, in any case.
+bool is_https(std::string_view url);
+
 /// Calls `done` on a later frame, unless the owner is gone by then.
 void fetch(Ref<Tracked> owner, const HttpRequest& request, std::function<void(const HttpResponse&)> done);
 
