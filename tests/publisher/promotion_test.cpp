@@ -117,6 +117,14 @@ protected:
         _more_pictures[name] = png;
         return pictures.address() + name;
     }
+    /// Frames go on, and the transfers and decoding with them, for a while of real time.
+    void run_for(std::chrono::milliseconds span, const std::function<bool()>& done = nullptr) {
+        for (const auto end = std::chrono::steady_clock::now() + span;
+             !(done && done()) && std::chrono::steady_clock::now() < end;) {
+            game.driver().frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
     std::vector<engine::Ref<engine::Object>> shown_items() const {
         std::vector<engine::Ref<engine::Object>> shown;
         for (const auto& item : engine::find_by_name("ItemContents")->children())
@@ -143,8 +151,8 @@ protected:
     int closings = 0;
 };
 
-TEST_F(Webview, ShowsThePicturesThatArriveAndOpensOnlyKnownKindsOfLink) {
-    open(list({{"HTTPS://a.example.org", true}, {"https://lost", false}, {"mailto:c@example.org", true}}));
+TEST_F(Webview, ShowsThePicturesThatArriveAndOpensTheirLinks) {
+    open(list({{"HTTPS://a.example.org", true}, {"https://lost", false}, {"market://details?id=c", true}}));
     game.wait(1);
     const auto shown = items();
     ASSERT_EQ(shown.size(), 2U);
@@ -154,7 +162,7 @@ TEST_F(Webview, ShowsThePicturesThatArriveAndOpensOnlyKnownKindsOfLink) {
     game.driver().tap(shown[0].centre);
     game.wait(0.3);
     game.driver().tap(shown[0].centre);
-    EXPECT_THAT(game.platform().opened_urls, ElementsAre("HTTPS://a.example.org"));
+    EXPECT_THAT(game.platform().opened_urls, ElementsAre("market://details?id=c", "HTTPS://a.example.org"));
 
     game.tap(close_button);
     EXPECT_EQ(closings, 1);
@@ -215,16 +223,8 @@ TEST_F(Webview, AHostileListShowsTenPicturesAtMostEachNoLargerThanItIsDrawn) {
     for (int i = 0; i < 30; ++i) add(pictures.address() + "good.png");
     pictures.hold();
     open({.body = list.dump()});
-    // Frames go on, and the transfers with them, for a while of real time.
-    const auto run_for = [&](std::chrono::milliseconds span, const std::function<bool()>& done) {
-        for (const auto end = std::chrono::steady_clock::now() + span;
-             !done() && std::chrono::steady_clock::now() < end;) {
-            game.driver().frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    };
     run_for(std::chrono::seconds(5), [&] { return pictures.requests().size() >= 2; });
-    run_for(std::chrono::milliseconds(300), [] { return false; });
+    run_for(std::chrono::milliseconds(300));
     EXPECT_EQ(pictures.requests().size(), 2U);
 
     pictures.release();
@@ -238,23 +238,32 @@ TEST_F(Webview, AHostileListShowsTenPicturesAtMostEachNoLargerThanItIsDrawn) {
     EXPECT_EQ(closings, 0);
 }
 
-TEST_F(Webview, DropsWhatIsNotSentOverHttps) {
+TEST_F(Webview, GivesAPlaceOnlyToWhatOpensAndIsSentOverHttps) {
     const auto& log = support::HeardLog::listen();
     const std::string good = pictures.address() + "good.png";
-    const nlohmann::json list{{"Items",
-                               {{{"Link", "http://a.example.org"}, {"Image", good}},
-                                {{"Link", "https://b.example.org"}, {"Image", "HTTP://b.example.org/b.png"}},
-                                {{"Link", "https://c.example.org"}, {"Image", good}}}}};
+    const std::vector<std::pair<std::string, std::string>> dropped = {
+        {"http://a.example.org", good},     {"mailto:b@example.org", good},
+        {"javascript:alert(1)", good},      {"file:///etc/passwd", good},
+        {"data:text/html,<p>", good},       {"intent://scan/#Intent;scheme=zxing;end", good},
+        {"//c.example.org", good},          {"", good},
+        {"https://d.example.org/\n", good}, {"https://e.example.org", "HTTP://e.example.org/e.png"},
+    };
+    const std::vector<std::string> kept = {"HTTPS://f.example.org", "market://details?id=g", "weixin://h"};
+    nlohmann::json list;
+    for (const auto& [link, image] : dropped) list["Items"].push_back({{"Link", link}, {"Image", image}});
+    for (const auto& link : kept) list["Items"].push_back({{"Link", link}, {"Image", good}});
     open({.body = list.dump()});
     game.wait(1);
-    ASSERT_EQ(shown_items().size(), 1U);
-    EXPECT_EQ(shown_items()[0]->name, "[WebBtn]https://c.example.org");
-    EXPECT_EQ(pictures.requests().size(), 1U);
+    std::vector<std::string> shown;
+    for (const auto& item : shown_items()) shown.push_back(item->name.substr(std::string("[WebBtn]").size()));
+    EXPECT_EQ(shown, kept);
+    EXPECT_EQ(pictures.requests().size(), kept.size());
     EXPECT_EQ(std::ranges::count_if(log,
                                     [](const std::string& line) {
-                                        return line.find("not sent over https") != std::string::npos;
+                                        return line.find("opens nothing or is not sent over https") !=
+                                               std::string::npos;
                                     }),
-              2);
+              std::ssize(dropped));
 }
 
 TEST_F(Webview, ReadsItemsFromHtml) {

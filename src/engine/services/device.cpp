@@ -71,11 +71,15 @@ const std::string& setting(std::string_view name) {
     return found->second;
 }
 
-bool open_url(const std::string& url) {
-    const std::string lower = utf8::ascii_lower(url);
+bool opens_link(std::string_view url) {
+    const std::string lower = utf8::ascii_lower(std::string(url));
     const bool known =
         std::ranges::any_of(link_schemes, [&](auto scheme) { return lower.starts_with(scheme); });
-    if (!known || std::ranges::any_of(url, [](unsigned char c) { return std::iscntrl(c) != 0; })) {
+    return known && std::ranges::none_of(url, [](unsigned char c) { return std::iscntrl(c) != 0; });
+}
+
+bool open_url(const std::string& url) {
+    if (!opens_link(url)) {
         log::warning("refused to open a link of an unknown kind");
         return false;
     }

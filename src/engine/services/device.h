@@ -25,6 +25,8 @@ const std::string& setting(std::string_view name);
 
 /// Opens a web, store, mail or ad link. Answers false, and opens nothing, for any other.
 bool open_url(const std::string& url);
+/// Whether `open_url` would open it.
+bool opens_link(std::string_view url);
 
 /// One entry of a custom analytics event.
 struct AnalyticsEvent {

@@ -1,21 +1,21 @@
 #include "publisher/webview/g_view_button.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "publisher/webview/simple_webview.h"
 
 namespace publisher {
-namespace {
 
-/// Plain http is not among them: a page that anyone on the way can change is not ours to send a player to.
-constexpr std::array schemes{"https://", "market://", "itms-apps://", "itms://", "weixin://"};
-
-}  // namespace
+bool GViewButton::Opens(const std::string& link) {
+    // Of what the system opens, neither a page that anyone on the way can change, nor a mail to write: an
+    // advertisement sends the player to a page, a store or an app.
+    const std::string scheme = engine::utf8::ascii_lower(link.substr(0, link.find(':') + 1));
+    return engine::opens_link(link) && scheme != "http:" && scheme != "mailto:";
+}
 
 void GViewButton::HttpFetch(const AdItem& item, std::function<void(bool shown)> onSettled) {
     const auto show = [this, link = item.Link, onSettled](engine::Object& button,
@@ -43,9 +43,7 @@ void GViewButton::OnPointerClick() {
         return engine::log::info(fmt::format("Open http Url OnPointerClick, args:pUrl->{}, IsClickable->{}",
                                              pUrl, IsClickable ? "True" : "False"));
     }
-    const std::string link = engine::utf8::ascii_lower(pUrl);
-    if (std::ranges::any_of(schemes, [&](const char* scheme) { return link.starts_with(scheme); }))
-        SimpleWebview::openHPLink(pUrl);
+    if (Opens(pUrl)) SimpleWebview::openHPLink(pUrl);
 }
 
 }  // namespace publisher

@@ -23,6 +23,8 @@ public:
     /// gone.
     void HttpFetch(const AdItem& item, std::function<void(bool shown)> onSettled);
     void OnPointerClick();
+    /// Whether a tap opens this link. The others are of no use to a player.
+    static bool Opens(const std::string& link);
 
     bool IsClickable = false;
 

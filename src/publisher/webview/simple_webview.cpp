@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/utf8.h"
 #include "engine/services/device.h"
+#include "engine/services/http.h"
 #include "engine/services/java.h"
 #include "publisher/core/nb_core_utils.h"
 #include "publisher/webview/lomex_ad_msg_parser.h"
@@ -13,10 +13,9 @@
 namespace publisher {
 namespace {
 
-/// Over plain http, anyone on the way could swap the picture, or the page that a tap leads to.
-bool sent_over_https(const AdItem& item) {
-    return engine::utf8::ascii_lower(item.Image).starts_with("https://") &&
-           !engine::utf8::ascii_lower(item.Link).starts_with("http://");
+/// Over plain http anyone on the way could swap the picture; and a tile whose link opens nothing is a trap.
+bool worth_a_place(const AdItem& item) {
+    return engine::is_https(item.Image) && GViewButton::Opens(item.Link);
 }
 
 }  // namespace
@@ -71,9 +70,10 @@ void SimpleWebview::show_items(const std::string& json) {
         engine::log::error(error.what());
     }
     std::erase_if(items, [](const AdItem& item) {
-        if (sent_over_https(item)) return false;
-        engine::log::warning(fmt::format("[SimpleWebview] dropped an item that is not sent over https: {} {}",
-                                         item.Link, item.Image));
+        if (worth_a_place(item)) return false;
+        engine::log::warning(
+            fmt::format("[SimpleWebview] dropped an item that opens nothing or is not sent over https: {} {}",
+                        item.Link, item.Image));
         return true;
     });
     if (items.empty()) return give_up();
