@@ -125,8 +125,13 @@ struct Game_Data {
     static constexpr std::array kingaku_steps{1000, 2000, 3000};
     /// The egg's pieces on any menu, whatever the stock.
     static constexpr int egg_pieces = 30;
-    /// The day that earns this stamp teaches wasabi, and every ordinary customer wants it.
+    // The days that earn these stamps open a chapter of the tutorial.
+    static constexpr int stall_upgrade_stamp = 2;
+    /// Its day is also the one on which every ordinary customer wants wasabi.
     static constexpr int wasabi_stamp = 3;
+    static constexpr int patience_stamp = 4;
+    static constexpr int boat_upgrade_stamp = 5;
+    static constexpr int special_guests_stamp = 6;
 
     /// The highest level of a sushi, a fish or a guest.
     static constexpr int top_level = 4;

@@ -14,11 +14,12 @@ using namespace foundation;
 namespace log = engine::log;
 
 void unlock_lesson(SaveData& record) {
-    static const std::map<int, int> chapter_of_stamp{{2, lesson::stall_upgrade},
-                                                     {Game_Data::wasabi_stamp, lesson::wasabi},
-                                                     {4, lesson::patience},
-                                                     {5, lesson::boat_upgrade},
-                                                     {6, lesson::special_guests}};
+    static const std::map<int, int> chapter_of_stamp{
+        {Game_Data::stall_upgrade_stamp, lesson::stall_upgrade},
+        {Game_Data::wasabi_stamp, lesson::wasabi},
+        {Game_Data::patience_stamp, lesson::patience},
+        {Game_Data::boat_upgrade_stamp, lesson::boat_upgrade},
+        {Game_Data::special_guests_stamp, lesson::special_guests}};
     const auto due = chapter_of_stamp.find(record.My_Stamp);
     if (due == chapter_of_stamp.end()) return;
     log::info("☆スタンプ獲得時のチュートリアル開放");
