@@ -130,6 +130,41 @@ TEST_F(Day, AStampLeadsWhereTheTableSays) {
     }
 }
 
+TEST_F(Day, TheFileHoldsTheFinaleAsStillToBeSeenUntilItsSceneHasBegun) {
+    start = support::complete_record();
+    start.My_Story = 10;
+    start.My_Stamp = 44;
+    const auto earn_the_last_stamp = [&] {
+        enter({.menu = {21, 22, 25, 28, 30}, .customers = std::vector(4, ordinary)});
+        robot.play_until_result();
+    };
+    const auto on_disk = [&] {
+        const SaveData saved = game.record_in_file();
+        return std::pair(saved.My_Stamp, saved.My_Story);
+    };
+    constexpr int finale = Game_Data::Story_Ending;
+
+    enum class End { kill, background, quit };
+    for (const End end : {End::kill, End::background, End::quit}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        earn_the_last_stamp();
+        support::Replacements writes(game.folder.path(), "SaveData");
+        game.tap("Btn_End");
+        EXPECT_EQ(writes.take(), 1);
+        EXPECT_EQ(on_disk(), std::pair(45, finale)) << "when collected";
+        if (end == End::background) game.run().to_background();
+        end == End::quit ? game.quit() : game.kill();
+        EXPECT_EQ(on_disk(), std::pair(45, finale));
+    }
+
+    earn_the_last_stamp();
+    robot.confirm_result();
+    ASSERT_EQ(game.look().scene, "S_Tark_11");
+    EXPECT_EQ(on_disk(), std::pair(45, finale)) << "when the scene changed";
+    game.run().to_background();
+    EXPECT_EQ(on_disk(), std::pair(45, finale + 1)) << "once the finale has begun";
+}
+
 /// Everybody orders an egg and tea, for 180.
 class EggDay : public support::StallTest {
 protected:
@@ -294,8 +329,7 @@ TEST_F(EggDay, TheExitDialogPaysABillThatWasLaidDownWhileItWasOpen) {
 }
 
 TEST_F(EggDay, EachTapOnTheWayOutWritesTheFileOnceWithWhatAKillThenFinds) {
-    // The last story reached but not yet passed: what the stall keeps for an interrupted day differs from the
-    // record.
+    // The last story reached but not yet seen, which the way out must not count as seen.
     start.My_Story = Game_Data::Story_Ending;
     enter({.menu = {egg}});
     robot.wait_until([](const StallView& view) { return !view.orders.empty(); });

@@ -4,7 +4,6 @@
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 #include "stall/customers/tyumon_manager.h"
-#include "stall/result/booking.h"
 
 namespace stall {
 namespace {
@@ -60,11 +59,11 @@ void Tyudan_Manager::close_day(int uncollected_bonus) {
     _uncollected_bonus = uncollected_bonus;
 }
 
-// Should the application end here, the file must hold what the rest of the way out would have given.
+// Should the application end here, the file must hold what the rest of the way out would have given. A last
+// story that the day has reached still waits to be seen: it counts as passed only once its scene has begun.
 void Tyudan_Manager::Tyudan_Save(SaveData& kept) const {
     if (kept.Yatai_Start) kept.Yatai_Uriage = _wiring.tyumon_Manager->total_money();
     add_to(kept.My_Money, _uncollected_bonus);
-    if (!kept.Yatai_Start) pass_last_story(kept);
 }
 
 }  // namespace stall
