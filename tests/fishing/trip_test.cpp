@@ -7,6 +7,7 @@
 namespace fishing {
 namespace {
 
+using engine::Vec2;
 using testing::Contains;
 using testing::Each;
 using testing::Field;
@@ -215,15 +216,14 @@ TEST_F(Offers, DeclinedUnderTheQuitQuestionTakeTheQuestionAwayWithTheTrip) {
 
 class Leaving : public FishingGame {};
 
-TEST_F(Leaving, ByTheQuitButtonIsFinalWhereverTheCastHasGot) {
-    // The button can be pressed in a cast's first second, and its question answered at any time after that.
-    for (const double hesitation : {0.0, 1.5, 2.5, 3.3, 6.0}) {
+TEST_F(Leaving, ByTheQuitButtonIsFinalHoweverLongTheQuestionWaits) {
+    for (const double hesitation : {0.0, 1.5, 6.0}) {
         SCOPED_TRACE(hesitation);
         start_at_sea();
         robot::cast(game);
-        game.tap("Btn_Tap");
         game.tap("Top/Btn_Exit");
         game.wait(hesitation);
+        EXPECT_FALSE(game.has_control("Btn_Tap")) << "the question lies over the cast button";
         game.tap("Btn_0");
         game.wait(1.2);
         EXPECT_EQ(sprites_at("Sky").at(0).centre.x, 288);
@@ -237,6 +237,36 @@ TEST_F(Leaving, ByTheQuitButtonIsFinalWhereverTheCastHasGot) {
         EXPECT_THAT(engine::take_heard_sounds(), IsEmpty());
         leave_result_alone();
         EXPECT_EQ(fish_counted(game.record_in_file()), 3);
+    }
+}
+
+TEST_F(Leaving, CannotBeAskedOnceTheRodIsCast) {
+    start_at_sea();
+    robot::cast(game);
+    game.tap("Btn_Tap");
+    for (const double moment : {0.0, 0.5, 1.2}) {
+        game.wait(moment);
+        EXPECT_FALSE(game.has_control("Top/Btn_Exit")) << moment;
+    }
+    game.wait_for_control("Btn_Tap", 40);
+    EXPECT_TRUE(game.has_control("Top/Btn_Exit")) << "back once the catch is unloaded";
+
+    // Both buttons in the frame in which the cast could begin: the first one wins.
+    const Vec2 corner = game.platform().picture_corner();
+    for (const bool quit_first : {false, true}) {
+        SCOPED_TRACE(quit_first);
+        start_at_sea();
+        const std::vector presses = {game.control("Top/Btn_Exit").centre, game.control("Btn_Tap").centre};
+        for (size_t i = 0; i < presses.size(); ++i) {
+            const Vec2 at = presses[quit_first ? i : presses.size() - 1 - i] - corner;
+            engine::input().post({engine::InputEvent::Kind::down, at});
+            engine::input().post({engine::InputEvent::Kind::up, at});
+        }
+        game.driver().frames(1);
+        EXPECT_EQ(says("TuriSyuryo"), quit_first);
+        EXPECT_EQ(trip().tairyoku_cnt, quit_first ? 5 : 4);
+        game.wait(3);
+        EXPECT_EQ(says("TuriSyuryo"), quit_first);
     }
 }
 

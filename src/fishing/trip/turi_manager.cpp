@@ -45,6 +45,8 @@ void Turi_Manager::Btn_Tap() {
     log::info("釣り設定スタート");
     _wiring.displays.ui_Tairyoku->Tairyoku_minus(--_trip.tairyoku_cnt);
     _wiring.displays.btn_tap->hide();
+    // From the tap: a question to quit, asked while the rod swings, would lie over the whole cast.
+    _wiring.displays.top_obj->hide();
     start_routine(play_cast());
 }
 
