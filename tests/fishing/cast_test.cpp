@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/time/clock.h"
 #include "fishing_game.h"
 
@@ -64,9 +66,10 @@ TEST_F(Cast, TheShaftsOfLightAndTheCragsTakeTheColourOfTheDeep) {
 
 TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
     start_at_sea();
-    game.driver().move({0, 600});
+    game.driver().tap({0, 600});
     EXPECT_NEAR(sinker().x, 0.44, 0.01) << "no steering at the surface";
     dive();
+    game.driver().down({288, 900});
     for (const auto& [pixel, x] : {std::pair{0.0F, -4.0F}, {352.0F, 1.0F}, {576.0F, 4.0F}}) {
         game.driver().move({pixel, 900});
         EXPECT_NEAR(sinker().x, x, 0.01);
@@ -76,19 +79,40 @@ TEST_F(Cast, FollowsTheFingerWithinBoundsAndStaysOnItsLine) {
     }
 }
 
-TEST_F(Cast, StaysPutWhileAWindowLiesOverTheSea) {
-    saved.My_Stamp = 5;
+// The cast button lies over the sea, and a window may come up over it while the sinker rises: a save that
+// fails is told at once.
+TEST_F(Cast, IsNotSteeredByATouchThatBeganOnAButtonOrAWindow) {
+    namespace fs = std::filesystem;
     start_at_sea();
-    game.tap("Btn_Tap");
-    game.tap("Top/Btn_Exit");  // in the cast's first second
+    const Vec2 cast_button = game.control("Btn_Tap").centre + Vec2{70, 0};
+    game.driver().tap(cast_button);
     game.wait_until([&] { return !sprites_at("Sakana_Put_Manager/Sakana").empty(); }, "the first fish");
-    game.driver().move({100, 900});
-    const float before = sinker().x;
-    for (const char* button : {"Btn_0", "Btn_1"}) game.driver().move(game.control(button).centre);
-    EXPECT_EQ(sinker().x, before);
-    game.tap("Btn_1");
-    game.driver().move({576, 900});
-    EXPECT_NEAR(sinker().x, 4, 0.01) << "and follows the finger again once the window has gone";
+    engine::find_by_type<Turibari>()->Collider_Set(false);
+    game.wait(0.5);
+    EXPECT_NEAR(sinker().x, 0.44, 0.01) << "the finger that cast still rests on the cast button";
+    game.driver().move(cast_button + Vec2{40, 0});
+    EXPECT_NEAR(sinker().x, 0.44, 0.01);
+
+    game.driver().tap({100, 900});
+    const float steered = sinker().x;
+    EXPECT_NEAR(steered, -2.94, 0.01) << "a touch on the sea steers";
+
+    fs::create_directory(game.folder.path() / "SaveData.tmp");
+    testing::internal::CaptureStderr();
+    game.run().to_background();
+    game.run().to_foreground();
+    game.wait_until([&] { return game.has_control("Btn_0"); }, "the notice of the failed save");
+    for (const auto& control : game.look().controls) game.driver().move(control.centre);
+    EXPECT_EQ(sinker().x, steered) << "under the window";
+    game.driver().tap(game.control("Btn_0").centre);
+    game.wait(0.2);
+    EXPECT_FALSE(game.has_control("Btn_0"));
+    EXPECT_EQ(sinker().x, steered) << "once the window has gone";
+    testing::internal::GetCapturedStderr();
+    fs::remove(game.folder.path() / "SaveData.tmp");
+
+    game.driver().down({576, 900});
+    EXPECT_NEAR(sinker().x, 4, 0.01) << "the next touch on the sea steers";
 }
 
 TEST_F(Cast, EndsWithItsLastHookAndCanBeSteeredToOneSpecies) {

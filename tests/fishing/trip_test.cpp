@@ -275,6 +275,7 @@ TEST_F(Leaving, TheApplicationKeepsTheFishUnloadedButNotThoseOnTheHooks) {
     start_at_sea();
     robot::cast(game);
     game.tap("Btn_Tap");
+    game.driver().down({288, 900});
     const auto chase_until_a_bite = [&] {
         const auto fishes = sprites_at("Sakana_Put_Manager/Sakana");
         if (!fishes.empty()) game.driver().move(fishes.front().centre);

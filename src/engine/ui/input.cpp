@@ -113,6 +113,7 @@ void Input::handle(const InputEvent& event) {
 void Input::press() {
     cancel_press();
     _pressed = target_at(layers(), _position);
+    _press_began_on_target = static_cast<bool>(_pressed);
     _pressed_at = _position;
     if (_focused && _pressed.get() != _focused.get()) focus(nullptr);
     const auto target = _pressed;

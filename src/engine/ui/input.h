@@ -56,6 +56,9 @@ public:
     Vec2 pointer_in_world() const;
     /// What would take the pointer where it last was: a control, or a window's blocker.
     Ref<PointerTarget> target_under_pointer() const;
+    /// Whether the last press, held or released, began on something that took it, rather than on the open
+    /// scene. True before the first press.
+    bool press_began_on_target() const { return _press_began_on_target; }
     bool back_key() const { return _back_key; }
     /// While the owner lives, the back key runs the action and the game does not see it: for what a phone
     /// shows in front of the game.
@@ -77,6 +80,7 @@ private:
     bool _has_position = false;
     Vec2 _pressed_at;
     Ref<PointerTarget> _pressed;
+    bool _press_began_on_target = true;
     Ref<InputField> _focused;
     bool _back_key = false;
     Ref<Tracked> _back_key_owner;
