@@ -139,7 +139,7 @@ TEST_F(TargetFish, SailsToTheFishAndThenRestsForSixHours) {
     EXPECT_TRUE(says("S_S_kyuukei"));
     EXPECT_FALSE(opens());
     come_back_after(3);
-    EXPECT_EQ(game.text_of("Text_Time"), "休息剩余 00:00:00");
+    expect_rested();
     EXPECT_TRUE(opens());
 }
 

@@ -53,6 +53,23 @@ protected:
         return sprites;
     }
 
+    /// The target-fish card says that its rest is over, and at the size of its other line.
+    void expect_rested() {
+        const std::string ready = foundation::localized("S_S_Ready");
+        EXPECT_EQ(game.text_of("Text_Time"), ready);
+        const auto texts = game.look().texts;
+        const auto line = std::ranges::find_if(texts, [](const platform::Seen& seen) {
+            return support::path_ends_with(seen.path, "Text_Time");
+        });
+        ASSERT_NE(line, texts.end());
+        const float pixels_per_unit = game.platform().screen_size().x / engine::canvas_size.x;
+        EXPECT_GE(line->size.y, engine::Text::measure(ready, 9).y * pixels_per_unit - 0.5F) << "pixels high";
+        for (const engine::Layer& layer : engine::layers()) {
+            if (!support::path_ends_with(layer.object->path(), "Text_Time")) continue;
+            EXPECT_EQ(layer.object->get<engine::Text>()->color.a * layer.view.tint.a, 1) << "unfaded";
+        }
+    }
+
     /// Until a fish has reached its next level, its count is the number caught.
     static int fish_counted(const SaveData& record) {
         return std::accumulate(record.Sakana_Cnt.begin(), record.Sakana_Cnt.end(), 0);

@@ -39,6 +39,7 @@ TEST_P(EveryLanguage, FitsAllTheFishingScreens) {
     game.record().My_Money = 500;
     game.wait(0.1);
     EXPECT_TRUE(says("Btn_ad_jyunbi"));
+    expect_rested();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fishing, EveryLanguage, testing::Range(1, 6));

@@ -26,9 +26,8 @@ void Sakana_Serect_Time::update() {
     // begins again now, so that it never lasts longer than the six hours it promises.
     record.Sakana_Serect_Time = std::min(record.Sakana_Serect_Time, now);
     const auto rest = rest_left(record.Sakana_Serect_Time, now);
-    _wiring.text_time->set_text(localized("S_S_kyukeiowari") + clock_text(rest.value_or(0)));
-    // A clock that has run out fades, so that it is not taken for the reason why the button is grey.
-    _wiring.text_time->color.a = rest ? 1 : 0.35F;
+    _wiring.text_time->set_text(rest ? localized("S_S_kyukeiowari") + clock_text(*rest)
+                                     : localized("S_S_Ready"));
     if (rest) {
         say("S_S_kyuukei", false);
     } else if (record.My_Money < Game_Data::Price_Omori[0]) {
