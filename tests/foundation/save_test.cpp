@@ -1,13 +1,16 @@
 #include <climits>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/services/files.h"
 #include "engine/services/preferences.h"
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 #include "foundation/save/string_encryptor.h"
+#include "support/ads.h"
 #include "support/game.h"
 #include "support/records.h"
 
@@ -15,14 +18,23 @@ namespace {
 
 using foundation::SaveData;
 using support::TestGame;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 std::string list(const std::string& entry, int count) {
     std::string text = entry;
     for (int i = 1; i < count; ++i) text += "," + entry;
     return text;
+}
+
+/// The text with one value, or one entry of a list, replaced: "/My_Money", "/Sushi_Lv/30".
+std::string with_value(const std::string& record, const std::string& pointer, const std::string& value) {
+    auto text = nlohmann::ordered_json::parse(record);
+    text[nlohmann::ordered_json::json_pointer(pointer)] = nlohmann::json::parse(value);
+    return text.dump();
 }
 
 TEST(Save, TheFirstStartWritesTheDefaultsInTheFilesOrder) {
@@ -88,10 +100,11 @@ TEST(Save, AnOldOrTamperedFileIsGrownAndBroughtIntoRange) {
     EXPECT_THAT(record.Menyu_Chk, ElementsAre(3, 0));
     EXPECT_TRUE(record.Tu_M_Sakana);
 
-    const SaveData written = game.record_in_file();
-    EXPECT_THAT(written.Kirimi_Cnt, SizeIs(31));
-    EXPECT_THAT(written.Gest_Bar, SizeIs(10));
-    EXPECT_EQ(written.Gest_Lv.at(10), 55);
+    // Entries beyond a table mean nothing, and are not read.
+    const auto written = nlohmann::json::parse(game.folder.read("SaveData"));
+    EXPECT_THAT(written["Kirimi_Cnt"], SizeIs(31));
+    EXPECT_THAT(written["Gest_Bar"], SizeIs(10));
+    EXPECT_EQ(written["Gest_Lv"], nlohmann::json::parse("[" + list("1", 10) + "]"));
 
     foundation::add_to(TestGame::record().My_Money, 1);
     EXPECT_EQ(record.My_Money, INT_MAX);
@@ -147,6 +160,160 @@ TEST(Save, AValueOfTheWrongTypeReadsAsMissingAndTheRestIsKept) {
     }
 }
 
+// Killed before the boot's scene change, the game must find the repair on the next start, and a link must
+// still lead to it.
+TEST(Save, ARepairIsOnDiskAtOnceWhereTheFileLies) {
+    namespace fs = std::filesystem;
+    SaveData record = support::middling_record();
+    record.My_Language = 3;
+    const std::string damaged = with_value(record.to_json(), "/My_Money", R"("20000")");
+    SaveData repaired = record;
+    repaired.My_Money = 0;
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked" : "plain");
+        TestGame game;
+        const support::TemporaryFolder elsewhere;
+        const fs::path file = linked ? elsewhere.path() / "progress" : game.folder.path() / "SaveData";
+        if (linked) fs::create_symlink(file, game.folder.path() / "SaveData");
+        std::ofstream(file) << damaged;
+        support::Replacements replacements(file.parent_path(), file.filename());
+        testing::internal::CaptureStderr();
+        game.launch();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(replacements.take(), 1);
+        game.kill();
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(SaveData::from_json(*engine::read_file(file)), repaired);
+        EXPECT_EQ(engine::read_file(fs::path(file).concat(".damaged")), damaged);
+
+        game.launch();
+        EXPECT_EQ(TestGame::record(), repaired);
+        TestGame::record().My_Money = 700;
+        game.quit();
+        EXPECT_EQ(linked, fs::is_symlink(game.folder.path() / "SaveData"));
+        EXPECT_EQ(SaveData::from_json(*engine::read_file(file)).My_Money, 700);
+        EXPECT_FALSE(fs::exists(fs::path(file).concat(".damaged.1")));
+        EXPECT_EQ(linked, !game.folder.has("SaveData.damaged"));
+    }
+}
+
+TEST(Save, ARepairedLongGameStaysALongGame) {
+    SaveData long_game = support::middling_record();
+    long_game.My_Language = 3;
+    long_game.Tutorial_Nam = 10;
+    long_game.Snd_Se = long_game.Snd_Bgm = 0;
+    SaveData finished = support::complete_record();
+    finished.My_Language = 3;
+    SaveData far_past_the_end = finished;
+    far_past_the_end.My_Stamp = 60;
+    SaveData short_game = support::beginner_record();
+    short_game.My_Language = 3;
+    struct Case {
+        const SaveData& record;
+        const char* pointer;
+        const char* screen;
+        int story;
+        int tutorial;
+    };
+    const std::vector<Case> cases{
+        {long_game, "/My_Story", "Title", 6, 10},
+        {long_game, "/Flg", "Title", 6, 10},
+        {finished, "/My_Story", "Title", 12, -1},
+        {far_past_the_end, "/My_Story", "Title", 12, -1},
+        // Nothing to lose: it begins anew, and the opening story tells it.
+        {short_game, "/My_Story", "S_Tark_0", 0, 0},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.pointer) + " at stamp " + std::to_string(one.record.My_Stamp));
+        TestGame game;
+        game.folder.write("SaveData", with_value(one.record.to_json(), one.pointer, "[]"));
+        testing::internal::CaptureStderr();
+        game.launch();
+        game.wait_for_scene(one.screen);
+        testing::internal::GetCapturedStderr();
+        SaveData expected = one.record;
+        expected.My_Story = one.story;
+        expected.Tutorial_Nam = one.tutorial;
+        EXPECT_EQ(TestGame::record(), expected);
+        EXPECT_EQ(game.record_in_file(), expected);
+        EXPECT_THAT(support::analytics_calls(game), Not(Contains(HasSubstr("Trophy"))));
+    }
+}
+
+TEST(Save, TheNoticeOfARepairNamesWhatWasReset) {
+    using foundation::localized;
+    using foundation::localized_with;
+    SaveData record = support::middling_record();
+    record.My_Language = 3;
+    const std::string text = record.to_json();
+    std::string all_unreadable = text;
+    const auto keys = nlohmann::json::parse(text);
+    for (const auto& [key, value] : keys.items())
+        all_unreadable = with_value(all_unreadable, "/" + key, R"({"a":1})");
+    struct Case {
+        std::string text;
+        const char* screen;
+        std::function<std::vector<std::string>()> shown;
+    };
+    const std::vector<Case> cases{
+        {with_value(text, "/My_Money", "null"), "Title",
+         [] { return std::vector{localized_with("Notice_Save_Repaired", "My_Money")}; }},
+        // The story is rebuilt from the stamps, and so not reset.
+        {with_value(with_value(text, "/My_Story", "null"), "/Sushi_Lv/3", R"("x")"), "Title",
+         [] { return std::vector{localized_with("Notice_Save_Repaired", "Sushi_Lv")}; }},
+        {with_value(text, "/My_Story", "null"), "Title",
+         [] { return std::vector{localized("Notice_Save_Restored")}; }},
+        {all_unreadable, "S_Tark_0",
+         [] {
+             return std::vector{"Flg" + localized("Notice_Save_Comma") + "ReviewCnt",
+                                localized_with("Notice_Save_More", "38")};
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.screen);
+        TestGame game;
+        game.folder.write("SaveData", one.text);
+        testing::internal::CaptureStderr();
+        game.launch();
+        game.wait_for_scene(one.screen);
+        testing::internal::GetCapturedStderr();
+        for (const std::string& part : one.shown()) EXPECT_TRUE(game.shows_text(part)) << part;
+        EXPECT_FALSE(game.shows_text("My_Story"));
+    }
+}
+
+TEST(Save, OneBadEntryCostsThatEntryAlone) {
+    SaveData record = support::complete_record();
+    record.My_Language = 3;
+    struct Case {
+        const char* pointer;
+        const char* value;
+        std::function<void(SaveData&)> as_if_missing;
+    };
+    const std::vector<Case> cases{
+        {"/Sushi_Lv/30", "null", [](SaveData& expected) { expected.Sushi_Lv[30] = -1; }},
+        {"/Sakana_Lv/5", "1.5", [](SaveData& expected) { expected.Sakana_Lv[5] = -1; }},
+        {"/Gest_New/0", "0", [](SaveData& expected) { expected.Gest_New[0] = false; }},
+        {"/Menyu_Chk/1", R"("3")",
+         [](SaveData& expected) {
+             expected.Menyu_Chk = {2, 4};
+         }},
+    };
+    record.Gest_New[0] = true;
+    record.Menyu_Chk = {2, 3, 4};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.pointer);
+        TestGame game;
+        game.folder.write("SaveData", with_value(record.to_json(), one.pointer, one.value));
+        testing::internal::CaptureStderr();
+        game.launch();
+        testing::internal::GetCapturedStderr();
+        SaveData expected = record;
+        one.as_if_missing(expected);
+        EXPECT_EQ(TestGame::record(), expected);
+    }
+}
+
 TEST(Save, EachFileMovedAsideIsToldOnTheFirstScreen) {
     struct Case {
         const char* file;
@@ -170,7 +337,7 @@ TEST(Save, EachFileMovedAsideIsToldOnTheFirstScreen) {
         game.launch();
         game.wait_for_scene(one.screen);
         testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(game.shows_text(foundation::localized(one.notice)));
+        EXPECT_TRUE(game.shows_text(foundation::localized_with(one.notice, "My_Money")));
         EXPECT_TRUE(game.shows_text(std::string(one.file) + ".damaged"));
         EXPECT_TRUE(game.folder.has(std::string(one.file) + ".damaged"));
         game.tap_label(foundation::localized("Notice_Ok"));

@@ -73,15 +73,16 @@ void write_file(const fs::path& file, std::string_view bytes, std::string_view t
     platform().replace_file(target, fs::path(target).concat(temporary_ending), bytes);
 }
 
-void move_aside(const fs::path& file, bool repaired, std::string_view reason) {
-    fs::path refuge = fs::path(file).concat(".damaged");
-    for (int number = 1; fs::exists(refuge); ++number)
-        refuge = fs::path(file).concat(".damaged." + std::to_string(number));
-    fs::rename(file, refuge);
-    per_run<std::vector<SetAside>>().push_back({.refuge = refuge, .repaired = repaired});
+void keep_aside(const fs::path& file, std::string_view bytes, SetAside note, std::string_view reason) {
+    const fs::path target = link_target(file);
+    note.refuge = fs::path(target).concat(".damaged");
+    for (int number = 1; fs::exists(note.refuge); ++number)
+        note.refuge = fs::path(target).concat(".damaged." + std::to_string(number));
+    platform().replace_file(note.refuge, fs::path(note.refuge).concat(".tmp"), bytes);
     log::tell_user(file.filename().string() + " is damaged (" + std::string(reason) + "). It is kept as " +
-                   refuge.string() +
-                   (repaired ? ", and what could be read of it is used." : ", and it is begun anew."));
+                   note.refuge.string() +
+                   (note.repaired ? ", and what could be read of it is used." : ", and it is begun anew."));
+    per_run<std::vector<SetAside>>().push_back(std::move(note));
 }
 
 const std::vector<SetAside>& set_aside() {

@@ -25,18 +25,22 @@ std::optional<std::string> read_file(const std::filesystem::path& file, size_t m
 void write_file(const std::filesystem::path& file, std::string_view bytes,
                 std::string_view temporary_ending = ".tmp");
 
-/// A file of the player's that could not be used as it stood, and was moved out of the way.
+/// A file of the player's that could not be used as it stood, and was kept out of the way.
 struct SetAside {
-    std::filesystem::path refuge;  ///< Where it is kept now.
-    bool repaired = false;         ///< Whether what could be read of it is in use; otherwise nothing is.
+    std::filesystem::path refuge;    ///< Where it is kept now.
+    bool repaired = false;           ///< Whether what could be read of it is in use; otherwise nothing is.
+    std::vector<std::string> reset;  ///< Of a repaired file, what could not be read and starts afresh.
 };
 
-/// Moves a file that cannot be used to its name with ".damaged" added, or ".damaged.1" and on when that is
-/// taken, so that nothing writes over it; says so on standard error, and notes it in `set_aside`. Throws
-/// `std::system_error` when it cannot be moved.
-void move_aside(const std::filesystem::path& file, bool repaired, std::string_view reason);
+/// Keeps a copy of a file that cannot be used as it stands: `bytes`, all that was read of it, are written
+/// beside the file, or beside the file that a symbolic link leads to, under its name with ".damaged" added,
+/// or ".damaged.1" and on when that is taken. The caller then writes over the file at once, so that at
+/// every moment the one or the other holds all there was. Says so on standard error, and notes it in
+/// `set_aside`. Throws `std::system_error` when the copy cannot be written.
+void keep_aside(const std::filesystem::path& file, std::string_view bytes, SetAside note,
+                std::string_view reason);
 
-/// The files moved aside in this run, oldest first.
+/// The files kept aside in this run, oldest first.
 const std::vector<SetAside>& set_aside();
 
 /// A baked resource, by its path with its ending: "GameConf.json". Nothing when there is none, or when the

@@ -23,13 +23,17 @@ Value value_or(const Map& values, const std::string& key, const Value& fallback)
     return value != nullptr ? *value : fallback;
 }
 
-/// Keeps a file that cannot be used whole from being written over by the defaults.
-void keep_damaged(const std::filesystem::path& file, bool repaired, const std::string& reason) {
+/// Keeps a copy of a file that cannot be used whole, so that what could be read of it may be written over it.
+/// Answers whether it may.
+bool keep_damaged(const std::filesystem::path& file, const std::string& text, bool repaired,
+                  const std::string& reason) {
     try {
-        move_aside(file, repaired, reason);
+        keep_aside(file, text, {.repaired = repaired}, reason);
+        return true;
     } catch (const std::system_error& error) {
         log::tell_user(file.string() +
                        " cannot be read, and the default preferences are used: " + error.what());
+        return false;
     }
 }
 
@@ -50,7 +54,10 @@ Preferences::Preferences() {
     }
     const json stored = json::parse(text, nullptr, false);
     if (!stored.is_object()) {
-        keep_damaged(file, false, stored.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+        // Written over at once, so that the next start finds what this one does.
+        _changed = keep_damaged(file, text, false,
+                                stored.is_discarded() ? "it is not JSON" : "it is not a JSON object");
+        save();
         return;
     }
     bool unreadable = false;
@@ -63,7 +70,10 @@ Preferences::Preferences() {
             unreadable = true;
         }
     }
-    if (unreadable) keep_damaged(file, true, "some values are of the wrong type");
+    if (unreadable) {
+        _changed = keep_damaged(file, text, true, "some values are of the wrong type");
+        save();
+    }
 }
 
 float Preferences::get_float(const std::string& key, float fallback) const {

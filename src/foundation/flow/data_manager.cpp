@@ -1,6 +1,9 @@
 #include "foundation/flow/data_manager.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/per_run.h"
 #include "engine/core/run.h"
@@ -32,12 +35,24 @@ KeptIfEnded& kept_if_ended() {
     return engine::per_run<KeptIfEnded>();
 }
 
+/// "Flg, Snd_Se and 3 more", in the player's language.
+std::string named(const std::vector<std::string>& keys) {
+    constexpr size_t most_named = 6;
+    const auto shown = keys | std::views::take(most_named);
+    std::string text = fmt::format("{}", fmt::join(shown, localized("Notice_Save_Comma")));
+    if (keys.size() > most_named)
+        text += localized_with("Notice_Save_More", std::to_string(keys.size() - most_named));
+    return text;
+}
+
 std::string notice_of(const engine::SetAside& file) {
     const bool save =
         file.refuge.filename().string().starts_with(SaveData::GetSaveFilePath().filename().string());
-    const char* key = save ? (file.repaired ? "Notice_Save_Repaired" : "Notice_Save_New")
-                           : (file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New");
-    return localized(key) + "\n" + file.refuge.filename().string();
+    const std::string said = !save ? localized(file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New")
+                             : !file.repaired     ? localized("Notice_Save_New")
+                             : file.reset.empty() ? localized("Notice_Save_Restored")
+                                                  : localized_with("Notice_Save_Repaired", named(file.reset));
+    return said + "\n" + file.refuge.filename().string();
 }
 
 void choose_language(SaveData& record) {
@@ -121,8 +136,15 @@ void Data_Manager::start() {
     log::set_enabled(Kihon::state().Debug_Log_Engine);
     SaveData& record = SaveData::Instance();
     log::info(fmt::format("データ個数開始：{}", record.Sakana_Cnt.size()));
-    if (record.grow_lists() && record.Flg) save_at_start(record);
-    record.Flg ? repair(record) : first_run(record);
+    // A record that its file lacks is written before anything else can happen: a file that it outgrew, and
+    // one that has just been set aside as damaged, which stays until then.
+    const bool outgrown = record.grow_lists() || SaveData::file_damaged();
+    if (!record.Flg) {
+        first_run(record);
+    } else {
+        repair(record);
+        if (outgrown) save_at_start(record);
+    }
     Kihon::state().LoadCheck = true;
 }
 

@@ -22,29 +22,34 @@ struct SaveState {
     std::string _jsonText;
     bool failing = false;
     int failings = 0;
+    bool file_damaged = false;
 };
 
 SaveState& state() {
     return engine::per_run<SaveState>();
 }
 
-/// The text to read the record from, or nothing for a fresh one. A file that cannot be used as it stands is
-/// moved aside, so that the next save cannot write over what may yet be recovered from it.
+/// The text to read the record from, or nothing for a fresh one. Of a file that cannot be used as it stands
+/// a copy is set aside, so that the next save, which writes over it, cannot take what may yet be recovered.
 std::optional<std::string> read_usable_text(const fs::path& file) {
-    auto text = engine::read_file(file);
-    if (!text) return std::nullopt;
-    std::vector<std::string> unreadable;
+    const auto bytes = engine::read_file(file);
+    if (!bytes) return std::nullopt;
+    SaveData::Damage damage;
     std::optional<SaveData> record;
     std::string reason;
     try {
-        if (state()._angouka) text = StringEncryptor::Decrypt(*text);
-        record = SaveData::from_json(*text, &unreadable);
+        record = SaveData::from_json(state()._angouka ? StringEncryptor::Decrypt(*bytes) : *bytes, &damage);
     } catch (const std::runtime_error& error) {
         reason = error.what();
     }
-    if (record && unreadable.empty()) return text;
-    if (record) reason = fmt::format("{} of the wrong type", fmt::join(unreadable, ", "));
-    engine::move_aside(file, record.has_value(), reason);
+    if (record && !damage.any()) return record->to_json();
+    if (record) {
+        std::vector<std::string> unreadable = damage.reset;
+        unreadable.insert(unreadable.end(), damage.rebuilt.begin(), damage.rebuilt.end());
+        reason = fmt::format("{} of the wrong type", fmt::join(unreadable, ", "));
+    }
+    engine::keep_aside(file, *bytes, {.repaired = record.has_value(), .reset = damage.reset}, reason);
+    state().file_damaged = true;
     if (record) return record->to_json();
     return std::nullopt;
 }
@@ -70,6 +75,10 @@ const std::string& SaveData::GetJson() {
         throw engine::FatalError(error.what());
     }
     return text;
+}
+
+bool SaveData::file_damaged() {
+    return state().file_damaged;
 }
 
 fs::path SaveData::GetSaveFilePath() {

@@ -11,8 +11,7 @@ namespace foundation {
 
 /// The player's whole progress. The fields are the file's keys, in the file's order.
 ///
-/// Every value is within its table's range once loaded. A list may be longer than its table, so loops go by
-/// the table.
+/// Every value is within its table's range once loaded, and each list as long as its table once grown.
 struct SaveData {
     bool Flg = false;  ///< The first run's defaults have been applied.
     int ReviewCnt = 0;
@@ -62,10 +61,12 @@ struct SaveData {
     /// The run's record, read from the file on first use.
     static SaveData& Instance();
     static void Load();
-    /// The text last read or written. A file with values of the wrong type is moved aside, and gives its
-    /// other values; one that is not a JSON object is moved aside and gives a fresh record; one that cannot
-    /// be read ends the application.
+    /// The text last read or written. A copy of a file that cannot be used as it stands is set aside, and the
+    /// file stays until the record is written over it: one with values of the wrong type gives the rest of
+    /// itself, one that is not a JSON object a fresh record. A file that cannot be read ends the application.
     static const std::string& GetJson();
+    /// Whether the file read was set aside as damaged, and so must be written over at once.
+    static bool file_damaged();
     static std::filesystem::path GetSaveFilePath();
     /// The cipher switch, which is off in this edition.
     static bool& _angouka();
@@ -80,10 +81,19 @@ struct SaveData {
     /// Back to a fresh record; the file stays until the next save.
     void Delete();
 
+    /// The keys of a text whose values, or some entries of whose lists, were of the wrong type.
+    struct Damage {
+        std::vector<std::string> reset;    ///< Read as missing.
+        std::vector<std::string> rebuilt;  ///< Given back by the rest of a game under way.
+        bool any() const { return !reset.empty() || !rebuilt.empty(); }
+    };
+
     std::string to_json() const;
-    /// Throws `std::runtime_error`, with the reason, for a text that is not a JSON object. A value of the
-    /// wrong type reads as missing, and its key is added to `unreadable`.
-    static SaveData from_json(const std::string& text, std::vector<std::string>* unreadable = nullptr);
+    /// Throws `std::runtime_error`, with the reason, for a text that is not a JSON object. A value or an
+    /// entry of the wrong type reads as missing; a list is read no longer than its table. In a game under
+    /// way, an unreadable first-run flag is taken as set, and an unreadable story as the one that the stamps
+    /// have reached.
+    static SaveData from_json(const std::string& text, Damage* damage = nullptr);
 
     /// Lengthens each list that is shorter than its table. Answers whether any length differed.
     bool grow_lists();
