@@ -238,6 +238,33 @@ TEST_F(Webview, AHostileListShowsTenPicturesAtMostEachNoLargerThanItIsDrawn) {
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(Webview, GoesOnWhileItsPicturesAreDecodedAndMayCloseOrQuitMeanwhile) {
+    const auto open_while_decoding_waits = [&] {
+        game.platform().hold_decoding();
+        const size_t asked = pictures.requests().size();
+        open(list({{"https://a.example.org", true}, {"https://b.example.org", true}}));
+        run_for(std::chrono::seconds(5), [&] { return pictures.requests().size() >= asked + 2; });
+        run_for(std::chrono::milliseconds(300));
+    };
+    open_while_decoding_waits();
+    EXPECT_TRUE(shown_items().empty()) << "a frame waited for a picture";
+    EXPECT_TRUE(game.has_control(close_button));
+    game.platform().release_decoding();
+    game.wait(0.5);
+    EXPECT_EQ(shown_items().size(), 2U);
+    game.tap(close_button);
+
+    open_while_decoding_waits();
+    game.tap(close_button);
+    game.platform().release_decoding();
+    game.wait(0.5);
+    EXPECT_EQ(closings, 2);
+    EXPECT_FALSE(engine::find_by_type<SimpleWebview>());
+
+    open_while_decoding_waits();
+    game.quit();
+}
+
 TEST_F(Webview, GivesAPlaceOnlyToWhatOpensAndIsSentOverHttps) {
     const auto& log = support::HeardLog::listen();
     const std::string good = pictures.address() + "good.png";

@@ -6,6 +6,7 @@
 #include "engine/core/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/services/audio.h"
+#include "engine/services/decoder.h"
 #include "engine/services/http.h"
 #include "engine/services/java.h"
 #include "engine/services/platform.h"
@@ -74,6 +75,7 @@ void Run::frame(double seconds) {
     detail::advance_clocks(seconds);
     java::deliver_messages();
     detail::deliver_responses();
+    detail::deliver_pictures();
     input().dispatch();
     objects.start_pending();
     detail::step_physics();

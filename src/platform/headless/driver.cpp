@@ -5,7 +5,9 @@
 #include "engine/core/scene.h"
 #include "engine/draw/text.h"
 #include "engine/services/audio.h"
+#include "engine/services/decoder.h"
 #include "engine/services/files.h"
+#include "engine/services/http.h"
 #include "engine/ui/scroll_view.h"
 
 namespace platform {
@@ -92,7 +94,7 @@ void Driver::wait(double seconds) {
         return;
     }
     for (auto left = std::llround(seconds / frame_seconds); left > 0 && !_run->ended(); --left) {
-        while (engine::detail::requests_in_flight())
+        while (engine::detail::requests_in_flight() || engine::detail::pictures_in_flight())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         frames(1);
     }

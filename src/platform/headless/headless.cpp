@@ -1,5 +1,7 @@
 #include "platform/headless/headless.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <regex>
 
 #include "platform/shared/display.h"
@@ -30,12 +32,43 @@ struct Headless::Hardware {
     Silence silence;
 };
 
+struct Headless::Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool held = false;
+};
+
 Headless::Headless(engine::Device device, const Options& options)
-    : CommonPlatform(std::move(device)), _hardware(std::make_unique<Hardware>(options)), _start(options.now) {
+    : CommonPlatform(std::move(device)),
+      _hardware(std::make_unique<Hardware>(options)),
+      _decoding(std::make_unique<Gate>()),
+      _start(options.now) {
     _trusted_roots = options.trusted_certificates;
 }
 
 Headless::~Headless() = default;
+
+void Headless::hold_decoding() {
+    const std::scoped_lock lock(_decoding->mutex);
+    _decoding->held = true;
+}
+
+void Headless::release_decoding() {
+    {
+        const std::scoped_lock lock(_decoding->mutex);
+        _decoding->held = false;
+    }
+    _decoding->opened.notify_all();
+}
+
+std::optional<engine::Bitmap> Headless::decode_picture(std::string_view bytes,
+                                                       const engine::PictureLimits& limits) {
+    {
+        std::unique_lock lock(_decoding->mutex);
+        _decoding->opened.wait_for(lock, std::chrono::seconds(3), [this] { return !_decoding->held; });
+    }
+    return CommonPlatform::decode_picture(bytes, limits);
+}
 
 engine::Vec2 Headless::picture_corner() const {
     return _hardware->display.picture_corner();

@@ -41,6 +41,9 @@ public:
 
     bool network = true;
     std::vector<std::string> opened_urls;
+    /// While held, a picture waits to be decoded, as on a slow phone; for a few seconds at most.
+    void hold_decoding();
+    void release_decoding();
 
     double uptime() const override { return _uptime; }
     engine::Moment now() const override;
@@ -51,11 +54,15 @@ public:
     bool network_reachable() const override { return network; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void set_text_input(std::optional<engine::Rect> /*field*/) override {}
+    std::optional<engine::Bitmap> decode_picture(std::string_view bytes,
+                                                 const engine::PictureLimits& limits) override;
 
 private:
     struct Hardware;
+    struct Gate;
 
     std::unique_ptr<Hardware> _hardware;
+    std::unique_ptr<Gate> _decoding;
     engine::Moment _start;
     double _uptime = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/shared/bitmaps.h"
 
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include <SDL_image.h>
@@ -11,6 +12,10 @@ namespace {
 using engine::Bitmap;
 
 constexpr uint32_t longest_side = 4096;
+
+/// The image library notes what it has set up at every load and save, so pictures are read and written on one
+/// thread at a time.
+std::mutex image_library;
 
 uint32_t big_endian(std::string_view bytes, size_t at, size_t count) {
     uint32_t value = 0;
@@ -114,8 +119,10 @@ std::optional<Bitmap> decode_bitmap(std::string_view bytes, const engine::Pictur
     if (!declared || !within(declared->width, declared->height, limits)) return std::nullopt;
     Bitmap bitmap;
     {
+        std::unique_lock lock(image_library);
         const Surface surface(
             IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        lock.unlock();
         if (!surface || !within(surface->w, surface->h, limits)) return std::nullopt;
         bitmap = to_bitmap(*surface);
     }
@@ -135,6 +142,7 @@ std::string encode_bitmap(const Bitmap& bitmap, engine::PictureFormat format) {
     stream->write = append_to_string;
     stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
     const Surface surface = as_surface(bitmap);
+    const std::scoped_lock lock(image_library);
     const int result = format == engine::PictureFormat::png
                            ? IMG_SavePNG_RW(surface.get(), stream.get(), 0)
                            : IMG_SaveJPG_RW(surface.get(), stream.get(), 0, jpeg_quality);

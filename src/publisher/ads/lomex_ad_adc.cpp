@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/services/decoder.h"
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "publisher/core/framework_utils.h"
@@ -97,10 +98,13 @@ void LomexAdAdc::HTTPReqJson(Owner owner, const std::string& url, OnText onSucce
 void LomexAdAdc::HTTPFetchTexture(engine::Object& parent, const std::string& url,
                                   std::function<void(engine::Object&, const engine::Sprite&)> onSuccess,
                                   const OnText& onFail, const engine::PictureLimits& limits) {
+    // `parent` owns the request and then the decoding, so it is there at each step.
     const auto decode = [&parent, onSuccess = std::move(onSuccess), onFail, limits](const std::string& body) {
-        const engine::Sprite picture = engine::decode_sprite(body, limits);
-        if (!picture) return fail(onFail, "not a valid picture");
-        onSuccess(parent, picture);
+        const auto decoded = [&parent, onSuccess, onFail](const engine::Sprite& picture) {
+            if (!picture) return fail(onFail, "not a valid picture");
+            onSuccess(parent, picture);
+        };
+        engine::decode_sprite_later(parent, body, limits, decoded);
     };
     get(parent, {.url = url, .connect_timeout = 10, .timeout = 10}, decode, onFail);
 }

@@ -34,7 +34,7 @@ public:
 private:
     /// Those that it shows, however long the list.
     static constexpr size_t most_items = 10;
-    /// Pictures on their way at once. Each is decoded, one at a time, as it arrives.
+    /// Pictures on their way at once. Each is decoded off the frame, one at a time, as it arrives.
     static constexpr size_t most_fetching = 2;
 
     void ShowWebview(const std::string& url);

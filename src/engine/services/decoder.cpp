@@ -1,0 +1,140 @@
+#include "engine/services/decoder.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+
+namespace engine {
+namespace {
+
+/// One picture, from the frame that asks for it to the frame that takes it.
+struct Job {
+    std::string bytes;
+    PictureLimits limits;
+    Sprite picture;
+    std::string error;  ///< Told by the main thread, which the log belongs to.
+    bool finished = false;
+    bool abandoned = false;
+};
+
+/// The worker thread and what it shares with the main thread, which is all under its lock. It ends with the
+/// run, after the picture that it is decoding.
+class Worker {
+public:
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_one();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void add(std::shared_ptr<Job> job) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _queue.push_back(std::move(job));
+        }
+        if (!_thread.joinable()) _thread = std::thread(&Worker::work, this);
+        _wake.notify_one();
+    }
+
+    /// Once it answers true, the job is the main thread's alone.
+    bool finished(const Job& job) {
+        const std::scoped_lock lock(_mutex);
+        return job.finished;
+    }
+    void abandon(Job& job) {
+        const std::scoped_lock lock(_mutex);
+        job.abandoned = true;
+    }
+    bool busy() {
+        const std::scoped_lock lock(_mutex);
+        return _decoding || !_queue.empty();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) return;
+            const std::shared_ptr<Job> job = std::move(_queue.front());
+            _queue.pop_front();
+            if (job->abandoned) continue;
+            _decoding = true;
+            const std::string bytes = std::move(job->bytes);
+            const PictureLimits limits = job->limits;
+            lock.unlock();
+            Sprite picture;
+            std::string error;
+            try {
+                picture = decode_sprite(bytes, limits);
+            } catch (const std::exception& failure) {
+                // Nothing may escape the thread: to the frame this is a picture that does not decode.
+                error = failure.what();
+            }
+            lock.lock();
+            job->picture = std::move(picture);
+            job->error = std::move(error);
+            job->finished = true;
+            _decoding = false;
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::shared_ptr<Job>> _queue;
+    bool _decoding = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+struct Pictures {
+    struct Caller {
+        Ref<Tracked> owner;
+        std::shared_ptr<Job> job;
+        std::function<void(const Sprite&)> done;
+    };
+    std::vector<Caller> callers;
+    Worker worker;
+};
+
+}  // namespace
+
+void decode_sprite_later(Ref<Tracked> owner, std::string bytes, const PictureLimits& limits,
+                         std::function<void(const Sprite&)> done) {
+    auto& pictures = per_run<Pictures>();
+    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes), .limits = limits});
+    pictures.worker.add(job);
+    pictures.callers.push_back({std::move(owner), std::move(job), std::move(done)});
+}
+
+void detail::deliver_pictures() {
+    auto& pictures = per_run<Pictures>();
+    for (auto& caller : std::exchange(pictures.callers, {})) {
+        if (!caller.owner) {
+            pictures.worker.abandon(*caller.job);
+        } else if (pictures.worker.finished(*caller.job)) {
+            if (!caller.job->error.empty()) log::error("cannot decode a picture: " + caller.job->error);
+            guarded([&] { caller.done(caller.job->picture); });
+        } else {
+            pictures.callers.push_back(std::move(caller));
+        }
+    }
+}
+
+bool detail::pictures_in_flight() {
+    return per_run<Pictures>().worker.busy();
+}
+
+}  // namespace engine
