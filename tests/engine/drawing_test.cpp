@@ -4,6 +4,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/packed_bitmap.h"
 #include "engine/draw/text.h"
+#include "support/repaint.h"
 
 namespace {
 
@@ -188,8 +189,7 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
         EXPECT_FALSE(still()) << what;
         EXPECT_TRUE(still()) << what;
         // Only what changed was painted again, over what was there, and that looks as a whole new frame.
-        const engine::Bitmap shown = headless.screen_as_shown();
-        EXPECT_EQ(shown.pixels, headless.capture_screen().pixels) << what;
+        EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what;
         headless.refresh();
     }
     fish.object().position.x += 2;
@@ -242,7 +242,7 @@ TEST_F(Drawing, WhatMovesBeneathSomethingOpaqueIsNotPaintedAgain) {
         fish.object().position.y += 1;
         const engine::PixelRect part = painted();
         EXPECT_EQ(part.width > 0, seen) << what;
-        EXPECT_EQ(headless.screen_as_shown().pixels, headless.capture_screen().pixels) << what;
+        EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what;
         headless.refresh();
     }
 }
@@ -269,7 +269,7 @@ TEST_F(Drawing, WhatIsTurnedOrWrittenIsHiddenByWhatItLiesWhollyBeneath) {
             driver.frames(1);
             EXPECT_EQ(headless.refresh().width > 0, alpha < 1)
                 << what << " beneath a cover of alpha " << alpha;
-            EXPECT_EQ(headless.screen_as_shown().pixels, headless.capture_screen().pixels) << what;
+            EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what;
             headless.refresh();
         }
     }

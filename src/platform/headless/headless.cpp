@@ -87,6 +87,10 @@ engine::Bitmap Headless::screen_as_shown() const {
     return _hardware->display.as_shown();
 }
 
+bool Headless::stretched_for_now() const {
+    return _hardware->display.stretched_for_now();
+}
+
 engine::Bitmap Headless::capture_window() {
     return _hardware->display.capture(true);
 }

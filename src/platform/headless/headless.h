@@ -38,6 +38,8 @@ public:
     engine::Bitmap capture_window();
     /// The picture as the last draw left it.
     engine::Bitmap screen_as_shown() const;
+    /// Whether the last draw stretched a picture for the moment, which the next refresh makes sharp.
+    bool stretched_for_now() const;
 
     bool network = true;
     std::vector<std::string> opened_urls;
