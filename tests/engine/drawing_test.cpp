@@ -156,6 +156,32 @@ TEST_F(Drawing, APictureFromOutsideIsRefusedOrNarrowedByItsLimits) {
     }
 }
 
+TEST_F(Drawing, TheSameBytesDecodedWithinOtherLimitsAreOtherPictures) {
+    constexpr int width = 400;
+    constexpr int height = 100;
+    constexpr uint32_t edge = 0x0000ff;
+    // Each case's bytes are its own, as the painter keeps what it has drawn.
+    for (const auto& [narrowed_first, body] : {std::pair{true, 0xff0000U}, {false, 0xc00000U}}) {
+        std::vector<uint32_t> pixels(size_t(width) * height, 0xFF000000 | body);
+        for (size_t row = 0; row < height; ++row)
+            std::fill_n(pixels.begin() + int64_t(row * width + width - 40), 40, 0xFF000000 | edge);
+        const std::string file = headless.encode_picture({width, height, pixels}, engine::PictureFormat::png);
+        Object& canvas = add_canvas();
+        for (const engine::PictureLimits& limits :
+             narrowed_first ? std::vector<engine::PictureLimits>{{.fit_width = 100}, {}}
+                            : std::vector<engine::PictureLimits>{{}, {.fit_width = 100}}) {
+            const float y = limits.fit_width > 0 ? 100 : -100;
+            canvas.add_child("picture", {0, y}, {200, 50})
+                .add<engine::Image>(engine::decode_sprite(file, limits));
+        }
+        for (const float y : {100.0F, -100.0F}) {
+            EXPECT_EQ(color_at({-95, y}), body) << "narrowed first: " << narrowed_first << ", at " << y;
+            EXPECT_EQ(color_at({95, y}), edge) << "narrowed first: " << narrowed_first << ", at " << y;
+        }
+        canvas.set_active(false);
+    }
+}
+
 TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
     Object& canvas = add_canvas();
     Object& panel = canvas.add_child("panel", {0, 100}, {200, 120});

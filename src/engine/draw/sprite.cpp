@@ -38,6 +38,14 @@ Atlas read_atlas(const std::string& path) {
     return atlas;
 }
 
+/// The same bytes decoded within other limits may come to other pixels, or to none.
+uint64_t picture_id(std::string_view bytes, const PictureLimits& limits) {
+    uint64_t id = std::hash<std::string_view>()(bytes);
+    for (const int64_t limit : {limits.most_pixels, int64_t{limits.fit_width}})
+        id ^= std::hash<int64_t>()(limit) + 0x9e3779b97f4a7c15 + (id << 6) + (id >> 2);
+    return id;
+}
+
 }  // namespace
 
 Sprite find_sprite(std::string_view path) {
@@ -67,7 +75,7 @@ Sprite decode_sprite(std::string_view bytes, const PictureLimits& limits) {
     const PixelRect pixels{0, 0, bitmap->width, bitmap->height};
     return std::make_shared<SpriteData>(SpriteData{
         .path = "(received)",
-        .picture = {std::hash<std::string_view>()(bytes), {}, std::make_shared<Bitmap>(std::move(*bitmap))},
+        .picture = {picture_id(bytes, limits), {}, std::make_shared<Bitmap>(std::move(*bitmap))},
         .pixels = pixels,
         .box = Rect::around({}, {static_cast<float>(pixels.width), static_cast<float>(pixels.height)}),
     });

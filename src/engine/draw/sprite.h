@@ -30,7 +30,8 @@ Sprite sprite(std::string_view atlas, std::string_view name);
 /// For a sprite that need not exist.
 Sprite find_sprite(std::string_view path);
 
-/// A PNG or JPEG from outside, one pixel to a unit. Empty when it does not decode within the limits.
+/// A PNG or JPEG from outside, one pixel to a unit. Empty when it does not decode within the limits. Its
+/// picture's id follows from the bytes and the limits, which both shape its pixels.
 Sprite decode_sprite(std::string_view bytes, const PictureLimits& limits = {});
 
 /// The screen as it is now, and a sprite, as the bytes of a picture file.
