@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
@@ -326,6 +327,59 @@ TEST_F(EggDay, TheExitDialogPaysABillThatWasLaidDownWhileItWasOpen) {
     EXPECT_EQ(saved.My_Money, 180);
     EXPECT_EQ(worth(saved), 180);
     EXPECT_EQ(saved.My_Stamp, 0);
+}
+
+/// The notice that a save failed, brought up by leaving for the background while the file cannot be written.
+void fail_a_save(support::TestGame& game) {
+    const std::filesystem::path temporary = game.folder.path() / "SaveData.tmp";
+    std::filesystem::create_directory(temporary);
+    testing::internal::CaptureStderr();
+    game.run().to_background();
+    game.run().to_foreground();
+    testing::internal::GetCapturedStderr();
+    std::filesystem::remove(temporary);
+    game.driver().frames(1);
+}
+
+TEST_F(EggDay, EveryWindowOverTheCounterHoldsThePatienceBarsWhileItIsOpen) {
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"the exit question", [&] { game.tap("Btn_Exit"); }, "Btn_No"},
+        {"a failed save", [&] { fail_a_save(game); }, "Notice_Ok"},
+    };
+    const auto patience = [&] { return robot.view().orders.at(0).patience; };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.window);
+        open({.menu = {egg}});
+        one.open();
+        game.wait(0.5);  // Until the order's bubble has popped.
+        const float held = patience();
+        game.wait(5);
+        EXPECT_EQ(patience(), held);
+        game.tap_label(localized(one.answer));
+        game.wait(5);
+        EXPECT_LT(patience(), held);
+    }
+}
+
+TEST_F(EggDay, ADayThatClosesUnderTheExitQuestionTakesItBackAndEarnsItsStamp) {
+    start.Sushi_Lv[egg] = Game_Data::top_level;  // One customer meets the first day's target.
+    open({.menu = {egg}});
+    robot.serve_until([](const StallView& view) { return view.orders.empty(); });
+    game.tap("Btn_Exit");
+    game.wait_for_control("Result/Panel/Btn_End", 30);
+    EXPECT_FALSE(says("Tyudan_Exit"));
+    // Nothing waits for its answer any more, so the next window is told at once.
+    fail_a_save(game);
+    game.tap_label(localized("Notice_Ok"));
+    robot.confirm_result();
+    const SaveData saved = game.record_in_file();
+    EXPECT_EQ(std::tuple(saved.My_Stamp, saved.My_Money, saved.Yatai_Start), std::tuple(1, 680, false));
+    EXPECT_EQ(game.look().scene, "S_Tark_1");
 }
 
 TEST_F(EggDay, EachTapOnTheWayOutWritesTheFileOnceWithWhatAKillThenFinds) {

@@ -19,6 +19,11 @@ constexpr float gap = 8;
 constexpr Vec2 blocker_size{1400, 900};
 constexpr engine::Color blocker_color{0.3F, 0.3F, 0.3F, 0.5F};
 
+/// Until it is destroyed: from then on, look-ups and the pointer pass it over.
+bool stands(const engine::Ref<Object>& window) {
+    return window && !window->doomed();
+}
+
 }  // namespace
 
 void MessageWindow::MassageWindow_Syoki(Object& my_canvas, engine::Sprite haikei, engine::Color font_color,
@@ -47,10 +52,12 @@ Object& MessageWindow::MassageWindow_Put(engine::Message message_funtion, const 
                                          int basyo, Object& call_obj, float obj_Y,
                                          const std::vector<std::string>& btn_moji) {
     engine::log::info("追加された関数" + std::string(message_funtion.name()));
-    // A window without buttons is never answered, and must not take the answer of the one beneath it.
-    if (!btn_moji.empty()) _requests.push_back({message_funtion, call_obj});
-
     Object& root = _canvas->add_child("MassageWindow");
+    std::erase_if(_windows, [](const auto& window) { return !stands(window); });
+    _windows.emplace_back(root);
+    // A window without buttons is never answered, and must not take the answer of the one beneath it.
+    if (!btn_moji.empty()) _requests.push_back({message_funtion, call_obj, root});
+
     root.order = layer_order::message_window;
     Object& blocker = root.add_child("Toumei_Haikei", {}, blocker_size);
     blocker.add<engine::Blocker>();
@@ -83,7 +90,17 @@ void MessageWindow::add_buttons(Object& content, float y, const std::vector<std:
     }
 }
 
+bool MessageWindow::waiting() const {
+    return std::ranges::any_of(_requests, [](const Request& request) { return stands(request.window); });
+}
+
+bool MessageWindow::showing() const {
+    return std::ranges::any_of(_windows, stands);
+}
+
 void MessageWindow::btn_Down(int index) {
+    // A window that its asker took back unanswered leaves its request behind.
+    while (!_requests.empty() && !stands(_requests.back().window)) _requests.pop_back();
     if (_requests.empty()) return;
     // Taken off first, because the answer may open the next window.
     const Request request = std::move(_requests.back());

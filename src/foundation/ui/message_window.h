@@ -19,13 +19,17 @@ public:
                                       int basyo, engine::Object& call_obj, float obj_Y,
                                       const std::vector<std::string>& btn_moji);
 
-    /// Whether any window still waits for its answer.
-    bool waiting() const { return !_requests.empty(); }
+    /// Whether any window with buttons still waits for its answer. One that its asker took back does not.
+    bool waiting() const;
+    /// Whether any window lies on the screen, with buttons or without, and keeps the pointer from what is
+    /// beneath.
+    bool showing() const;
 
 private:
     struct Request {
         engine::Message message_funtion;
         engine::Ref<engine::Object> call_obj;
+        engine::Ref<engine::Object> window;
     };
 
     engine::Vec2 text_area(const std::string& text) const;
@@ -44,6 +48,7 @@ private:
     engine::Vec2 _font_wh;
     int _moji_cnt_max = 1;
     std::vector<Request> _requests;
+    std::vector<engine::Ref<engine::Object>> _windows;
 };
 
 /// Holds a scene's `MessageWindow`.

@@ -17,6 +17,11 @@ namespace stall {
 using namespace foundation;
 namespace log = engine::log;
 
+void Tyumon_Manager::start() {
+    _message_Manager = engine::find_by_tag<Message_Manager>(Message_Manager::tag);
+    _wiring.ui_money->Syoki_Set(0);
+}
+
 void Tyumon_Manager::Tyumon_Start(int hai, int kya) {
     const bool guest = kya >= 0;
     std::vector<int> on_offer = guest ? Yatai_Manager::Neta_List_SpGest(kya) : Yatai_Manager::Neta_List_All();
@@ -109,7 +114,9 @@ void Tyumon_Manager::Tyumon_Set(int hai) {
 }
 
 bool Tyumon_Manager::patience_runs() const {
-    return _patience_holds == 0 && SaveData::Instance().Tu_Time_Chk;
+    // The exit question, or the notice that a save failed: whatever window takes the pointer.
+    const bool covered = _message_Manager && _message_Manager->Get_mesageScript().showing();
+    return _patience_holds == 0 && !covered && SaveData::Instance().Tu_Time_Chk;
 }
 
 void Tyumon_Manager::out_of_patience(int hai) {

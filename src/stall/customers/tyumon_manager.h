@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/ui/message_window.h"
 #include "stall/bills/tally.h"
 #include "stall/customers/order.h"
 #include "stall/customers/tyumon_pre.h"
@@ -46,7 +47,8 @@ public:
     /// The bills laid down so far, collected or not.
     int total_money() const { return _total_money; }
 
-    /// Every patience bar stands still until each hold has been released: a banner and a dialog may overlap.
+    /// Every patience bar stands still while a message window lies over the counter, and until each hold has
+    /// been released: the guest banners hold them.
     void hold_patience() { ++_patience_holds; }
     void release_patience() { --_patience_holds; }
     bool patience_runs() const;
@@ -62,7 +64,7 @@ private:
         engine::Tween next_batch;
     };
 
-    void start() override { _wiring.ui_money->Syoki_Set(0); }
+    void start() override;
     Tyumon_Pre& bubble(int hai) const { return *_wiring.tyumon_pre.at(hai); }
     void meet_guest(int kya) const;
     void tyumon_chk(int hai, int neta);
@@ -78,6 +80,7 @@ private:
     int _total_money = 0;
     int _kyaku_cnt = 0;  ///< Customers still to pay.
     int _patience_holds = 0;
+    engine::Ref<foundation::Message_Manager> _message_Manager;
 };
 
 }  // namespace stall

@@ -71,6 +71,7 @@ void build_day(Object& panels, Object& controller, Tyudan_Manager& interruption)
             {.sushi_Manager = day, .caption = add_caption(closing, "Stall_Close", kit::paper)}),
         .result = build_result_panel(panels, interruption),
         .zangyou = build_overtime_panel(panels, day),
+        .close_exit_question = engine::call(interruption, &Tyudan_Manager::Close),
     });
 }
 

@@ -39,6 +39,8 @@ void Sushi_Manager::End_start() {
     play_se("Sushi_end");
     if (std::exchange(_game_end_start, true)) return;
     _get_money = _wiring.tyumon_Manager->total_money();
+    // Its answer would come too late: the result books the day.
+    _wiring.close_exit_question();
     _wiring.toumeiObj->show();
     _wiring.gameEnd->Game_End_Start();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/object.h"
 
 namespace stall {
@@ -25,6 +27,7 @@ public:
         engine::Ref<GameEnd> gameEnd;
         engine::Ref<Result> result;
         engine::Ref<Zangyou> zangyou;
+        std::function<void()> close_exit_question;
     };
     explicit Sushi_Manager(Wiring wiring) : _wiring(std::move(wiring)) {}
 

@@ -35,13 +35,12 @@ std::string Tyudan_Manager::exit_question() const {
 
 void Tyudan_Manager::Btn_Exit() {
     _mesageWindow.open(*this, exit_answer, exit_question(), {"Btn_Yes", "Btn_No"});
-    _wiring.tyumon_Manager->hold_patience();
 }
 
 void Tyudan_Manager::Massage_Btn_Down(int nam) {
     play_se("Btn");
     _mesageWindow.close_newest();
-    if (nam != 0) return _wiring.tyumon_Manager->release_patience();
+    if (nam != 0) return;
     add_to(SaveData::Instance().My_Money, _wiring.tyumon_Manager->total_money());
     close_day(0);
     // The scene change saves, and so writes the file once.

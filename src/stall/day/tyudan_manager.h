@@ -18,6 +18,8 @@ public:
     explicit Tyudan_Manager(Wiring wiring);
 
     void Btn_Exit();
+    /// Takes the question back, for the day is closing without it.
+    void Close() { _mesageWindow.close_all(); }
 
     /// The takings are in the record's money, and the home screen has nothing to pay. Saves, and counts a
     /// bonus that the player has yet to collect into the file alone.
