@@ -48,11 +48,6 @@ public:
     /// Ends the trip, whatever it was doing, with the fish unloaded so far. It ends only once.
     void result_start();
     void Tyudan_Start() { result_start(); }
-    /// Books the fish unloaded so far into what the file is to hold, should the application end now.
-    void Tyudan_Save(foundation::SaveData& kept) const {
-        _wiring.turi_Result_Managaer->book_into(kept, _trip.sakana_get);
-    }
-
     /// Tells the tutorial that its trip is over, in one of its two ways.
     static void tutorial_set(int nam);
 
@@ -62,6 +57,10 @@ private:
     enum class Phase { ready, busy, over };
 
     void start() override;
+    /// Books the fish unloaded so far into what the file is to hold, should the application end now.
+    void Tyudan_Save(foundation::SaveData& kept) {
+        _wiring.turi_Result_Managaer->book_into(kept, _trip.sakana_get);
+    }
     engine::Routine play_cast();
     engine::Routine resume_after_offer();
     void unload(Sakana& fish);
