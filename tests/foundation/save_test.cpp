@@ -346,10 +346,17 @@ TEST(Save, EachFileMovedAsideIsToldOnTheFirstScreen) {
         game.restart("Title");
         EXPECT_FALSE(game.shows_text(".damaged"));
     }
+    // What could be read is on disk at once, as with a save.
     TestGame game;
     game.folder.write("preferences.json", R"({"bgm_volume_key":0.5,"se_volume_key":true})");
+    testing::internal::CaptureStderr();
+    game.launch();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine::preferences().get_float("bgm_volume_key", 1), 0.5F);
+    game.kill();
     game.launch();
     EXPECT_EQ(engine::preferences().get_float("bgm_volume_key", 1), 0.5F);
+    EXPECT_FALSE(game.folder.has("preferences.json.damaged.1"));
 }
 
 TEST(Save, AFailingSaveIsToldOnceUntilOneSucceedsAndHarmsNothing) {
