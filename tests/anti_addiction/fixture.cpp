@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/services/crypto.h"
+#include "engine/services/device.h"
 #include "platform/stand_in/anti_addiction_server.h"
 #include "support/records.h"
 
@@ -93,7 +94,10 @@ std::vector<std::string> InChina::readable_under(std::string_view picture, std::
             const engine::Vec2 apart = seen.centre - cover->centre;
             const engine::Vec2 reach = (seen.size + cover->size) / 2;
             const bool overlaps = std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;
-            if (overlaps && !seen.path.starts_with(own)) under.push_back(seen.path + " " + seen.content);
+            const bool everywhere =
+                seen.size.x >= engine::screen_size().x && seen.size.y >= engine::screen_size().y;
+            if (overlaps && !everywhere && !seen.path.starts_with(own))
+                under.push_back(seen.path + " " + seen.content);
         }
     }
     return under;

@@ -4,10 +4,13 @@
 #include "anti_addiction/dude_zodizavad_evu.h"
 #include "fixture.h"
 #include "publisher/core/x_player_prefs.h"
+#include "support/records.h"
+#include "support/robot/fishing.h"
 
 namespace com::tarvok::nbaddiction {
 namespace {
 
+namespace robot = support::robot;
 using testing::HasSubstr;
 
 /// A twelve-year-old has registered on this device.
@@ -94,17 +97,41 @@ TEST_F(Minor, IsCountedDownToNineAcrossASpellInTheBackground) {
     EXPECT_TRUE(game.run().ended());
 }
 
-TEST_F(Minor, TheCountDownCoversNothingToReadOnTheScreensOfPlay) {
+TEST_F(Minor, TheCountDownCoversNothingToReadOrPressOnAnyScreenOrPanel) {
+    game.folder.write("SaveData", support::middling_record().to_json());
     start_at("2026-01-02T20:52:00");
     EXPECT_FALSE(game.shows_text("不会保存在本机")) << "nothing is asked here";
     press("bt_tip_quit");
-    for (const char* scene : {"S_Serect", "G_Sushi", "G_Turi"}) {
+    const auto expect_clear = [&](std::string_view where) {
+        EXPECT_TRUE(game.shows_text("距防沉迷下线还剩:")) << where;
+        // The kit's own notices and toasts lie over it.
+        EXPECT_THAT(readable_under("AAKCanvas/CountDown", "AAKCanvas/"), testing::IsEmpty()) << where;
+    };
+    for (const char* scene : {"Title", "S_Tark_1", "G_Sushi", "G_Turi", "S_Serect"}) {
         game.driver().load_scene(scene);
         game.wait(4);
-        EXPECT_TRUE(game.shows_text("距防沉迷下线还剩:7分钟")) << scene;
-        EXPECT_THAT(readable_under("AAKCanvas/CountDown", "AAKCanvas/CountDown/"), testing::IsEmpty())
-            << scene;
+        expect_clear(scene);
     }
+    for (const char* button : {"Btn_Open", "Btn_Turi", "Btn_Lvup", "Btn_Stroy", "Btn_Sakana", "Btn_Sushi",
+                               "Btn_Gest", "Btn_Settings"}) {
+        press(button);
+        expect_clear(button);
+        press("Btn_Exit");
+        expect_clear(std::string("home, after ") + button);
+    }
+
+    game.driver().load_scene("G_Sushi");
+    game.wait(4);
+    press("Readings/Btn_Exit");
+    expect_clear("the stall's question");
+    press("Btn_0");
+
+    robot::depart(game, 0);
+    robot::cast_while_possible(game, {.interruption = [&](const platform::Look& /*look*/) {
+                                   expect_clear("the sea");
+                                   return false;
+                               }});
+    expect_clear("fishing's offer or result");
 }
 
 TEST_F(Minor, TheHourIsTheServersNotTheDevices) {

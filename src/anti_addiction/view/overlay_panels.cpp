@@ -1,5 +1,13 @@
 #include "anti_addiction/view/overlay_panels.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/draw/layers.h"
+#include "engine/draw/text.h"
+#include "engine/services/device.h"
+#include "engine/ui/input.h"
+
 namespace com::tarvok::nbaddiction::view {
 namespace {
 
@@ -16,6 +24,63 @@ constexpr float row_width = 224;
 constexpr Color shade = Color::hex(0x141c33);
 constexpr Color faint_ink = Color::hex(0x7d6655);
 constexpr Color link_ink = Color::hex(0x3558a0);
+
+bool inside(const Object* object, const Object& ancestor) {
+    while (object != nullptr && object != &ancestor) object = object->parent();
+    return object != nullptr;
+}
+
+/// Moves its object to the first of its places where it covers no text and no control of what lies beneath
+/// the overlay, and leaves it where it is when none is clear. Panels come and go under the screen's corners.
+/// A tap anywhere on the screen is no control that a picture could cover: the tap goes through.
+class ClearPlace : public engine::Component {
+public:
+    explicit ClearPlace(std::vector<Vec2> places) : _places(std::move(places)) {}
+
+private:
+    void late_update() override {
+        const std::vector<engine::Layer> layers = engine::layers();
+        const auto own = std::ranges::find(layers, &object(), &engine::Layer::object);
+        if (own == layers.end()) return;
+        const engine::Rect here = own->view.to_screen.bounds(engine::Rect::around({}, object().size));
+        const float pixels = here.size().x / object().size.x;
+        const std::vector<engine::Rect> taken = taken_beneath(layers);
+        for (const Vec2 place : _places) {
+            const Vec2 shift = Vec2{place.x - object().position.x, object().position.y - place.y} * pixels;
+            const engine::Rect there{here.min + shift, here.max + shift};
+            const auto covers = [&](const engine::Rect& area) { return !area.intersection(there).empty(); };
+            if (std::ranges::none_of(taken, covers)) {
+                object().position = place;
+                return;
+            }
+        }
+    }
+
+    /// In pixels: the texts that are drawn and the controls that the pointer reaches, outside the overlay.
+    std::vector<engine::Rect> taken_beneath(const std::vector<engine::Layer>& layers) const {
+        std::vector<engine::Rect> taken;
+        for (const engine::Layer& layer : layers) {
+            if (inside(layer.object, *object().parent())) continue;
+            for (const auto& component : layer.object->components()) {
+                if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
+                    if (text->color.a * layer.view.tint.a > 0)
+                        taken.push_back(layer.view.to_screen.bounds(text->bounds(layer.view)));
+                } else if (const auto* target = dynamic_cast<const engine::PointerTarget*>(component.get());
+                           target != nullptr && target->is_control()) {
+                    const engine::Rect area =
+                        layer.view.to_screen.bounds(engine::Rect::around({}, layer.object->size));
+                    const bool everywhere =
+                        area.size().x >= engine::screen_size().x && area.size().y >= engine::screen_size().y;
+                    if (!everywhere && engine::target_at(layers, area.centre()).get() == target)
+                        taken.push_back(area);
+                }
+            }
+        }
+        return taken;
+    }
+
+    std::vector<Vec2> _places;
+};
 
 /// Keeps its object on the top edge of another, whose height follows its contents.
 class OnTopEdge : public engine::Component {
@@ -155,8 +220,11 @@ PopCountTimeTipView& add_tip_banner(Object& canvas) {
 
 AAKRoot& build_overlay(Object& root) {
     root.add<engine::Canvas>(canvas_order);
-    // Under the corner where the screens keep their counters and way out, clear of the banner at the foot.
-    Object& plate = add_picture(root, "CountDown", "Pill", {144, 16}, {69, 210});
+    // Under the corner where the screens keep their counters and way out, clear of the banner at the foot;
+    // when a panel's title lies there, between the home screen's corner buttons and its money.
+    constexpr Vec2 under_the_corner{69, 210};
+    Object& plate = add_picture(root, "CountDown", "Pill", {144, 16}, under_the_corner);
+    plate.add<ClearPlace>(std::vector<Vec2>{under_the_corner, {-33, 241}});
     add_picture(plate, "Clock", "Icon_Clock", {12, 12}, {-59, 0});
     auto& label = add_text(plate, "m_LabelCountDown", "", {10}, {120, 16}, {6, 0});
     plate.hide();
