@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scene.h"
+#include "engine/draw/text.h"
+#include "engine/services/audio.h"
 #include "foundation/data/game_data.h"
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
@@ -98,6 +100,32 @@ TEST_P(EveryStory, CanBeSkippedInMidStagingAndLeavesNothingRunning) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryStory, testing::ValuesIn(tales),
                          [](const auto& tale) { return std::to_string(tale.param.number); });
+
+TEST(Opening, WaitsUntilThePlayerHasReadThatADamagedSaveBeganANewGame) {
+    support::TestGame game;
+    game.folder.write("SaveData", "[1]");
+    testing::internal::CaptureStderr();
+    game.launch();
+    game.wait_for_scene("S_Tark_0");
+    testing::internal::GetCapturedStderr();
+    const auto line = [] {
+        const auto text = engine::find_by_name("Text_Serifu");
+        return text ? text->get<engine::Text>()->shown_text() : "";
+    };
+    const auto voiced = [] {
+        return std::ranges::count_if(engine::take_heard_sounds(),
+                                     [](const std::string& sound) { return sound.starts_with("Kaiwa_"); });
+    };
+    voiced();
+    game.wait(3);
+    EXPECT_TRUE(game.shows_text(localized("Notice_Save_New")));
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(voiced(), 0);
+
+    game.tap_label(localized("Notice_Ok"));
+    game.wait_until([&] { return !line().empty(); }, "the first line");
+    EXPECT_GT(voiced(), 0);
+}
 
 class Story : public testing::Test {
 protected:

@@ -162,16 +162,24 @@ void Data_Manager::on_quit() {
     Save();
 }
 
+bool Data_Manager::telling() {
+    const auto root = engine::find_by_tag<Data_Manager>(root_tag);
+    return root && (root->_notice || root->has_news());
+}
+
+bool Data_Manager::has_news() const {
+    return _told_set_aside < engine::set_aside().size() || SaveData::failing() > _told_failing;
+}
+
 // One notice at a time, on the first screen after the boot that is at rest, and again on the next one should
 // its scene be left before the player has read it.
 void Data_Manager::tell_player() {
-    const auto& set_aside = engine::set_aside();
-    const bool of_file = _told_set_aside < set_aside.size();
-    if (!of_file && SaveData::failing() <= _told_failing) return;
-    if (_notice || !_past_boot || FadeInOut::Instance()->fading()) return;
+    if (!has_news() || _notice || !_past_boot || FadeInOut::Instance()->fading()) return;
     const auto messages = engine::find_by_tag<Message_Manager>(Message_Manager::tag);
     if (!messages || messages->Get_mesageScript().waiting()) return;
 
+    const auto& set_aside = engine::set_aside();
+    const bool of_file = _told_set_aside < set_aside.size();
     _notice_failing = of_file ? 0 : SaveData::failing();
     const std::string text =
         of_file ? notice_of(set_aside[_told_set_aside]) : localized("Notice_Save_Failed");

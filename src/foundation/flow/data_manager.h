@@ -31,6 +31,9 @@ public:
     /// changes a copy of it; the record itself is not changed. One scene at a time; it ends with `owner`.
     static void keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust);
 
+    /// Whether the player is being told, or is yet to be told, of a file moved aside or a failing save.
+    static bool telling();
+
 private:
     void created() override;
     void start() override;
@@ -39,6 +42,7 @@ private:
     void on_quit() override;
     void on_scene_loaded() override { _past_boot = true; }
 
+    bool has_news() const;
     void tell_player();
     void Notice_Btn_Down(int nam);
 

@@ -43,10 +43,15 @@ void Tark_Story::start() {
     AudioManager::Instance()->PlayBGM("Bgm_Namiuti");
     _wiring.anten_image->object().hide();
     perform(_script.set_up);
-    after_real(seconds_before_first_step, [this] {
-        _wiring.serifu_Manager->Serifu_Set(true);
-        move_set(0);
-    });
+    start_routine(begin());
+}
+
+engine::Routine Tark_Story::begin() {
+    // A notice of the boot, such as that of a damaged save begun anew, comes before the first line.
+    co_await engine::until([] { return !Data_Manager::telling(); });
+    co_await engine::real_seconds(seconds_before_first_step);
+    _wiring.serifu_Manager->Serifu_Set(true);
+    move_set(0);
 }
 
 // Not a routine, because a line's end must run what follows a movement at once and not a frame later.

@@ -40,6 +40,7 @@ protected:
 
 private:
     void start() override;
+    engine::Routine begin();
 
     void move_set(int nam);
     void serifu_set();
