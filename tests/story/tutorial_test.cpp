@@ -1,11 +1,13 @@
 #include "support/robot/tutorial.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
 #include "engine/draw/text.h"
 #include "engine/services/files.h"
+#include "foundation/data/game_data.h"
 #include "foundation/flow/lesson.h"
 #include "foundation/language/language.h"
 #include "foundation/language/localized.h"
@@ -16,6 +18,7 @@
 
 namespace {
 
+using foundation::Game_Data;
 using foundation::SaveData;
 using support::TestGame;
 using support::robot::StallView;
@@ -289,6 +292,20 @@ TEST_F(Tutorial, ANoticeIsToldOnceInWhateverSceneComesNext) {
         EXPECT_TRUE(says("Tutorial_" + std::to_string(notice) + "_0_0"));
         robot::finish_lesson(game);
         EXPECT_EQ(record().Tutorial_Nam, no_chapter);
+    }
+}
+
+TEST_F(Tutorial, ATrophySendsThePlayerToTheLastPageOfTheStoriesOnlyOnceItOpens) {
+    for (const int notice : {101, 102}) {
+        for (const int story : {Game_Data::Story_Ending, Game_Data::Story_Ending + 1}) {
+            const bool ending_open = story > Game_Data::Story_Ending;
+            SCOPED_TRACE(testing::Message() << notice << (ending_open ? " with the ending open" : ""));
+            SaveData start = record_before(notice, 0);
+            start.My_Story = story;
+            game.start(start, "S_Serect");
+            game.tap("Btn_Setumei");
+            EXPECT_TRUE(says(fmt::format("Tutorial_{}_0_{}", notice, ending_open ? 1 : 2)));
+        }
     }
 }
 

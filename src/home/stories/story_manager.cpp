@@ -17,8 +17,12 @@ constexpr engine::Message story_answer{"Massage_Btn_Down"};
 
 }  // namespace
 
+bool ending_is_open(const SaveData& record) {
+    return ending_entry <= record.My_Story;
+}
+
 bool ending_is_new(const SaveData& record) {
-    return record.Gest_Ending_New && ending_entry <= record.My_Story;
+    return record.Gest_Ending_New && ending_is_open(record);
 }
 
 Story_Manager::Story_Manager(Wiring wiring) : _wiring(std::move(wiring)) {

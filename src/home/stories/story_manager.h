@@ -7,6 +7,8 @@
 
 namespace home {
 
+/// Whether the list's last entry, the ending, can be opened: once the last story has begun.
+bool ending_is_open(const foundation::SaveData& record);
 /// Whether the list holds a new entry that can be opened: the ending, once it is unlocked.
 bool ending_is_new(const foundation::SaveData& record);
 

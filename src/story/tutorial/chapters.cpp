@@ -1,5 +1,7 @@
 #include "story/tutorial/chapters.h"
 
+#include <fmt/format.h>
+
 #include "fishing/departure/turi_start_manager.h"
 #include "fishing/trip/turi_manager.h"
 #include "foundation/data/game_data.h"
@@ -9,6 +11,7 @@
 #include "home/level_up/lv_up_manager.h"
 #include "home/main/locked_buttons.h"
 #include "home/main/main_manager.h"
+#include "home/stories/story_manager.h"
 #include "stall/counter/yatai_manager.h"
 #include "stall/menu/menu_page_gloop.h"
 #include "stall/wanted/btn_sushi.h"
@@ -264,18 +267,31 @@ Chapter special_guests() {
 }
 
 /// The three achievements also mark the ending as new.
-TutorialStep achievement(const std::string& texts) {
+TutorialStep achievement(Action told) {
     const auto refresh_badge = [](Tutorial_Manager&) {
         if (const auto button = find_control("Btn_Stroy")) button->get<home::Btn_Menu>()->New_Chk();
     };
-    return {refresh_badge, say(texts, middle, {cheering, explaining})};
+    return {refresh_badge, std::move(told)};
+}
+
+/// A book's trophy. The cat sends the player to the story list's last page only once it can be opened, and
+/// until then says what will open it.
+TutorialStep trophy(int notice) {
+    const auto line = [notice](int number, Face face) {
+        return std::pair(fmt::format("Tutorial_{}_0_{}", notice, number), face);
+    };
+    constexpr int ending_open = 1, ending_locked = 2;
+    return achievement(choose(home::ending_is_open,
+                              {say({line(0, cheering), line(ending_open, explaining)}, middle)},
+                              {say({line(0, cheering), line(ending_locked, explaining)}, middle)}));
 }
 
 const std::map<int, TutorialStep>& notices() {
-    static const std::map<int, TutorialStep> table{{lesson::too_few_sushi, {say("100_0", lower, {worried})}},
-                                                   {lesson::all_fish_at_top, achievement("101_0")},
-                                                   {lesson::all_sushi_at_top, achievement("102_0")},
-                                                   {lesson::guest_at_top, achievement("103_0")}};
+    static const std::map<int, TutorialStep> table{
+        {lesson::too_few_sushi, {say("100_0", lower, {worried})}},
+        {lesson::all_fish_at_top, trophy(lesson::all_fish_at_top)},
+        {lesson::all_sushi_at_top, trophy(lesson::all_sushi_at_top)},
+        {lesson::guest_at_top, achievement(say("103_0", middle, {cheering, explaining}))}};
     return table;
 }
 

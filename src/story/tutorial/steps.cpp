@@ -14,10 +14,18 @@ namespace story::steps {
 using foundation::SaveData;
 
 Action say(const std::string& texts, Place place, const std::vector<Face>& faces) {
-    std::vector<Tutorial_Manager::Line> lines;
+    std::vector<std::pair<std::string, Face>> lines;
     lines.reserve(faces.size());
-    for (const Face face : faces) lines.push_back({fmt::format("Tutorial_{}_{}", texts, lines.size()), face});
-    return [=](Tutorial_Manager& tutorial) { tutorial.say(lines, static_cast<float>(place)); };
+    for (const Face face : faces)
+        lines.emplace_back(fmt::format("Tutorial_{}_{}", texts, lines.size()), face);
+    return say(lines, place);
+}
+
+Action say(const std::vector<std::pair<std::string, Face>>& lines, Place place) {
+    std::vector<Tutorial_Manager::Line> told;
+    told.reserve(lines.size());
+    for (const auto& [key, face] : lines) told.push_back({key, face});
+    return [=](Tutorial_Manager& tutorial) { tutorial.say(told, static_cast<float>(place)); };
 }
 
 Action hole(std::string control) {

@@ -17,6 +17,8 @@ enum Place { high = 168, upper = 96, middle = -20, shelf = -52, lower = -88, low
 
 /// `say("0_1", low, {calm, cheering})` tells "Tutorial_0_1_0" and "Tutorial_0_1_1", one face to a text.
 Action say(const std::string& texts, Place place, const std::vector<Face>& faces);
+/// Tells the texts of these keys, one face to a text.
+Action say(const std::vector<std::pair<std::string, Face>>& lines, Place place);
 /// Points at a control, named by the end of its path. A tap there runs the next step.
 Action hole(std::string control);
 /// Shows a drag from a control to a customer's board, and lets the player at the counter.
