@@ -3,6 +3,7 @@
 #include "engine/core/scene.h"
 #include "home/at_home.h"
 #include "support/ads.h"
+#include "support/robot/story.h"
 
 namespace {
 
@@ -111,6 +112,23 @@ TEST_F(Stories, TheEndingIsNewUntilItIsTapped) {
     game.driver().tap(scroll_to(localized("Story_12")));
     game.tap("Btn_1");
     game.wait_for_scene("S_Ending");
+}
+
+TEST_F(Stories, AFinaleThatTheDaysResultNeverLedIntoIsTheFinaleWhenChosenFromTheList) {
+    SaveData saved = support::complete_record();
+    saved.My_Story = Game_Data::Story_Ending;
+    start(saved);
+    press("Btn_Stroy");
+    EXPECT_FALSE(game.shows_text(localized("Story_12")));
+    game.driver().tap(scroll_to(localized("Story_11")));
+    game.tap("Btn_1");
+    game.wait_for_scene("S_Tark_11");
+    game.run().to_background();
+    EXPECT_EQ(game.record_in_file().My_Story, Game_Data::Story_Ending + 1) << "once it has begun";
+    game.run().to_foreground();
+    support::robot::skip_story(game);
+    EXPECT_EQ(game.look().scene, "S_Ending");
+    EXPECT_FALSE(Game_Data::state().AD_Inter);
 }
 
 class OddJob : public AtHome {

@@ -5,6 +5,7 @@
 #include "foundation/flow/data_manager.h"
 #include "foundation/language/localized.h"
 #include "foundation/ui/kit.h"
+#include "stall/result/booking.h"
 
 namespace home {
 namespace {
@@ -43,8 +44,12 @@ void Story_Manager::Story_Start(int hai) {
 void Story_Manager::Massage_Btn_Down(int nam) {
     play_se("Btn");
     if (nam == 1) {
-        Game_Data::state().AD_Inter = true;
+        SaveData& record = SaveData::Instance();
+        // A finale that the day's result never led into is the finale still, and not a story seen again.
+        const bool finale = _story_hai == Game_Data::Story_Ending && stall::finale_is_due(record);
+        (finale ? Game_Data::state().Ending_Start : Game_Data::state().AD_Inter) = true;
         Data_Manager::ScreenChange(scenes::story_number(_story_hai));
+        if (finale) stall::pass_last_story(record);
     }
     _mesageWindow.close_newest();
 }

@@ -54,4 +54,9 @@ void pass_last_story(SaveData& record) {
     if (record.My_Story == Game_Data::Story_Ending) ++record.My_Story;
 }
 
+bool finale_is_due(const SaveData& record) {
+    return record.My_Story == Game_Data::Story_Ending &&
+           record.My_Stamp + 1 >= std::ssize(Game_Data::Stamp_Money);
+}
+
 }  // namespace stall
