@@ -1,6 +1,9 @@
 #include "fixture.h"
 
+#include <set>
+
 #include "engine/core/scene.h"
+#include "engine/draw/layers.h"
 #include "engine/services/crypto.h"
 #include "engine/services/device.h"
 #include "platform/stand_in/anti_addiction_server.h"
@@ -88,9 +91,16 @@ std::vector<std::string> InChina::readable_under(std::string_view picture, std::
         return support::path_ends_with(seen.path, picture);
     });
     if (cover == look.sprites.end()) game.give_up(std::string(picture) + " to be shown");
+    // What is drawn over the picture is not under it.
+    std::set<std::string> drawn_before;
+    for (const engine::Layer& layer : engine::layers()) {
+        if (layer.object->path() == cover->path) break;
+        drawn_before.insert(layer.object->path());
+    }
     std::vector<std::string> under;
     for (const auto* seen_things : {&look.texts, &look.controls}) {
         for (const platform::Seen& seen : *seen_things) {
+            if (!drawn_before.contains(seen.path)) continue;
             const engine::Vec2 apart = seen.centre - cover->centre;
             const engine::Vec2 reach = (seen.size + cover->size) / 2;
             const bool overlaps = std::abs(apart.x) < reach.x && std::abs(apart.y) < reach.y;

@@ -52,8 +52,8 @@ protected:
 
     /// The open notice's text; empty when there is none.
     std::string notice() const;
-    /// The texts and controls that lie under the picture, apart from those whose path begins with `own` and a
-    /// tap anywhere on the screen.
+    /// The texts and controls that lie under the picture, drawn before it, apart from those whose path begins
+    /// with `own` and a tap anywhere on the screen.
     std::vector<std::string> readable_under(std::string_view picture, std::string_view own) const;
     bool game_takes_taps() const;
 

@@ -6,6 +6,7 @@
 #include "publisher/core/x_player_prefs.h"
 #include "support/records.h"
 #include "support/robot/fishing.h"
+#include "support/robot/stall.h"
 
 namespace com::tarvok::nbaddiction {
 namespace {
@@ -99,13 +100,13 @@ TEST_F(Minor, IsCountedDownToNineAcrossASpellInTheBackground) {
 
 TEST_F(Minor, TheCountDownCoversNothingToReadOrPressOnAnyScreenOrPanel) {
     game.folder.write("SaveData", support::middling_record().to_json());
-    start_at("2026-01-02T20:52:00");
+    start_at("2026-01-02T20:51:00");
     EXPECT_FALSE(game.shows_text("不会保存在本机")) << "nothing is asked here";
     press("bt_tip_quit");
     const auto expect_clear = [&](std::string_view where) {
         EXPECT_TRUE(game.shows_text("距防沉迷下线还剩:")) << where;
-        // The kit's own notices and toasts lie over it.
-        EXPECT_THAT(readable_under("AAKCanvas/CountDown", "AAKCanvas/"), testing::IsEmpty()) << where;
+        EXPECT_THAT(readable_under("AAKCanvas/CountDown", "AAKCanvas/CountDown/"), testing::IsEmpty())
+            << where;
     };
     for (const char* scene : {"Title", "S_Tark_1", "G_Sushi", "G_Turi", "S_Serect"}) {
         game.driver().load_scene(scene);
@@ -120,18 +121,25 @@ TEST_F(Minor, TheCountDownCoversNothingToReadOrPressOnAnyScreenOrPanel) {
         expect_clear(std::string("home, after ") + button);
     }
 
-    game.driver().load_scene("G_Sushi");
-    game.wait(4);
+    // A day's way through the stall, and a trip's over the sea.
+    press("Btn_Open");
+    press("Btn_Auto");
+    press("Btn_Start");
+    game.wait_for_control("Readings/Btn_Exit");
     press("Readings/Btn_Exit");
     expect_clear("the stall's question");
-    press("Btn_0");
-
+    press("Btn_1");
+    robot::StallRobot cook(game);
+    if (cook.serve_until_closed() == robot::StallRobot::Closing::overtime_offer)
+        expect_clear("the overtime offer");
+    cook.play_until_result();
+    expect_clear("the day's result");
+    cook.confirm_result();
     robot::depart(game, 0);
-    robot::cast_while_possible(game, {.interruption = [&](const platform::Look& /*look*/) {
-                                   expect_clear("the sea");
-                                   return false;
-                               }});
-    expect_clear("fishing's offer or result");
+    robot::fish_until_home(game, {.interruption = [&](const platform::Look& /*look*/) {
+                               expect_clear("the sea, its offers and its result");
+                               return false;
+                           }});
 }
 
 TEST_F(Minor, TheHourIsTheServersNotTheDevices) {

@@ -25,14 +25,9 @@ constexpr Color shade = Color::hex(0x141c33);
 constexpr Color faint_ink = Color::hex(0x7d6655);
 constexpr Color link_ink = Color::hex(0x3558a0);
 
-bool inside(const Object* object, const Object& ancestor) {
-    while (object != nullptr && object != &ancestor) object = object->parent();
-    return object != nullptr;
-}
-
 /// Moves its object to the first of its places where it covers no text and no control of what lies beneath
-/// the overlay, and leaves it where it is when none is clear. Panels come and go under the screen's corners.
-/// A tap anywhere on the screen is no control that a picture could cover: the tap goes through.
+/// it, and leaves it where it is when none is clear. Panels come and go under the screen's corners. A tap
+/// anywhere on the screen is no control that a picture could cover: the tap goes through.
 class ClearPlace : public engine::Component {
 public:
     explicit ClearPlace(std::vector<Vec2> places) : _places(std::move(places)) {}
@@ -44,7 +39,7 @@ private:
         if (own == layers.end()) return;
         const engine::Rect here = own->view.to_screen.bounds(engine::Rect::around({}, object().size));
         const float pixels = here.size().x / object().size.x;
-        const std::vector<engine::Rect> taken = taken_beneath(layers);
+        const std::vector<engine::Rect> taken = taken_beneath(layers, own);
         for (const Vec2 place : _places) {
             const Vec2 shift = Vec2{place.x - object().position.x, object().position.y - place.y} * pixels;
             const engine::Rect there{here.min + shift, here.max + shift};
@@ -56,19 +51,20 @@ private:
         }
     }
 
-    /// In pixels: the texts that are drawn and the controls that the pointer reaches, outside the overlay.
-    std::vector<engine::Rect> taken_beneath(const std::vector<engine::Layer>& layers) const {
+    /// In pixels: the texts that are drawn and the controls that the pointer reaches, of the layers before
+    /// `own`.
+    static std::vector<engine::Rect> taken_beneath(const std::vector<engine::Layer>& layers,
+                                                   std::vector<engine::Layer>::const_iterator own) {
         std::vector<engine::Rect> taken;
-        for (const engine::Layer& layer : layers) {
-            if (inside(layer.object, *object().parent())) continue;
-            for (const auto& component : layer.object->components()) {
+        for (auto layer = layers.begin(); layer != own; ++layer) {
+            for (const auto& component : layer->object->components()) {
                 if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
-                    if (text->color.a * layer.view.tint.a > 0)
-                        taken.push_back(layer.view.to_screen.bounds(text->bounds(layer.view)));
+                    if (text->color.a * layer->view.tint.a > 0)
+                        taken.push_back(layer->view.to_screen.bounds(text->bounds(layer->view)));
                 } else if (const auto* target = dynamic_cast<const engine::PointerTarget*>(component.get());
                            target != nullptr && target->is_control()) {
                     const engine::Rect area =
-                        layer.view.to_screen.bounds(engine::Rect::around({}, layer.object->size));
+                        layer->view.to_screen.bounds(engine::Rect::around({}, layer->object->size));
                     const bool everywhere =
                         area.size().x >= engine::screen_size().x && area.size().y >= engine::screen_size().y;
                     if (!everywhere && engine::target_at(layers, area.centre()).get() == target)
