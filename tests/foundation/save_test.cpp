@@ -110,6 +110,16 @@ TEST(Save, AnOldOrTamperedFileIsGrownAndBroughtIntoRange) {
     EXPECT_EQ(record.My_Money, INT_MAX);
 }
 
+TEST(Save, AListLongerThanItsTableIsWrittenBackShortAtOnce) {
+    TestGame game;
+    SaveData record = support::middling_record();
+    record.Sakana_Cnt.resize(100'000, 7);
+    game.folder.write("SaveData", record.to_json());
+    game.launch();
+    EXPECT_EQ(nlohmann::json::parse(game.folder.read("SaveData"))["Sakana_Cnt"].size(), 28);
+    EXPECT_FALSE(game.folder.has("SaveData.damaged"));
+}
+
 TEST(Save, AFileThatHoldsNoRecordIsMovedAsideAndANewGameBegins) {
     const std::vector<std::string> damaged{"", support::middling_record().to_json().substr(0, 300), "[1]",
                                            R"({"a":)" + std::string(200'000, '[')};

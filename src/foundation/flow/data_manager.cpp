@@ -136,9 +136,10 @@ void Data_Manager::start() {
     log::set_enabled(Kihon::state().Debug_Log_Engine);
     SaveData& record = SaveData::Instance();
     log::info(fmt::format("データ個数開始：{}", record.Sakana_Cnt.size()));
-    // A record that its file lacks is written before anything else can happen: a file that it outgrew, and
-    // one that has just been set aside as damaged, which stays until then.
-    const bool outgrown = record.grow_lists() || SaveData::file_damaged();
+    // A record that its file does not hold is written before anything else can happen: one that outgrew its
+    // file or was trimmed from it, and one repaired from a file that has just been set aside as damaged,
+    // which stays until then.
+    const bool outgrown = record.grow_lists() || SaveData::file_outdated();
     if (!record.Flg) {
         first_run(record);
     } else {

@@ -22,7 +22,7 @@ struct SaveState {
     std::string _jsonText;
     bool failing = false;
     int failings = 0;
-    bool file_damaged = false;
+    bool file_outdated = false;
 };
 
 SaveState& state() {
@@ -34,22 +34,22 @@ SaveState& state() {
 std::optional<std::string> read_usable_text(const fs::path& file) {
     const auto bytes = engine::read_file(file);
     if (!bytes) return std::nullopt;
-    SaveData::Damage damage;
+    SaveData::Reading reading;
     std::optional<SaveData> record;
     std::string reason;
     try {
-        record = SaveData::from_json(state()._angouka ? StringEncryptor::Decrypt(*bytes) : *bytes, &damage);
+        record = SaveData::from_json(state()._angouka ? StringEncryptor::Decrypt(*bytes) : *bytes, &reading);
     } catch (const std::runtime_error& error) {
         reason = error.what();
     }
-    if (record && !damage.any()) return record->to_json();
+    state().file_outdated = !record || reading.damaged() || reading.trimmed;
+    if (record && !reading.damaged()) return record->to_json();
     if (record) {
-        std::vector<std::string> unreadable = damage.reset;
-        unreadable.insert(unreadable.end(), damage.rebuilt.begin(), damage.rebuilt.end());
+        std::vector<std::string> unreadable = reading.reset;
+        unreadable.insert(unreadable.end(), reading.rebuilt.begin(), reading.rebuilt.end());
         reason = fmt::format("{} of the wrong type", fmt::join(unreadable, ", "));
     }
-    engine::keep_aside(file, *bytes, {.repaired = record.has_value(), .reset = damage.reset}, reason);
-    state().file_damaged = true;
+    engine::keep_aside(file, *bytes, {.repaired = record.has_value(), .reset = reading.reset}, reason);
     if (record) return record->to_json();
     return std::nullopt;
 }
@@ -77,8 +77,8 @@ const std::string& SaveData::GetJson() {
     return text;
 }
 
-bool SaveData::file_damaged() {
-    return state().file_damaged;
+bool SaveData::file_outdated() {
+    return state().file_outdated;
 }
 
 fs::path SaveData::GetSaveFilePath() {

@@ -65,8 +65,9 @@ struct SaveData {
     /// file stays until the record is written over it: one with values of the wrong type gives the rest of
     /// itself, one that is not a JSON object a fresh record. A file that cannot be read ends the application.
     static const std::string& GetJson();
-    /// Whether the file read was set aside as damaged, and so must be written over at once.
-    static bool file_damaged();
+    /// Whether the file read holds other than the record, and so must be written over at once: it was set
+    /// aside as damaged, or a list was longer than its table.
+    static bool file_outdated();
     static std::filesystem::path GetSaveFilePath();
     /// The cipher switch, which is off in this edition.
     static bool& _angouka();
@@ -81,11 +82,13 @@ struct SaveData {
     /// Back to a fresh record; the file stays until the next save.
     void Delete();
 
-    /// The keys of a text whose values, or some entries of whose lists, were of the wrong type.
-    struct Damage {
+    /// What a text held beyond the record: the keys whose values, or some entries of whose lists, were of
+    /// the wrong type, and entries beyond a table.
+    struct Reading {
         std::vector<std::string> reset;    ///< Read as missing.
         std::vector<std::string> rebuilt;  ///< Given back by the rest of a game under way.
-        bool any() const { return !reset.empty() || !rebuilt.empty(); }
+        bool trimmed = false;
+        bool damaged() const { return !reset.empty() || !rebuilt.empty(); }
     };
 
     std::string to_json() const;
@@ -93,7 +96,7 @@ struct SaveData {
     /// entry of the wrong type reads as missing; a list is read no longer than its table. In a game under
     /// way, an unreadable first-run flag is taken as set, and an unreadable story as the one that the stamps
     /// have reached.
-    static SaveData from_json(const std::string& text, Damage* damage = nullptr);
+    static SaveData from_json(const std::string& text, Reading* reading = nullptr);
 
     /// Lengthens each list that is shorter than its table. Answers whether any length differed.
     bool grow_lists();

@@ -150,13 +150,13 @@ int story_of(int stamps) {
 
 /// A game under way is no new game: its first-run flag and its story, when of the wrong type, are given back
 /// from the rest of it.
-void rebuild(SaveData& record, SaveData::Damage& damage) {
+void rebuild(SaveData& record, SaveData::Reading& reading) {
     if (!under_way(record)) return;
     const auto give_back = [&](const char* key, const auto& restore) {
-        const auto found = std::ranges::find(damage.reset, key);
-        if (found == damage.reset.end()) return;
-        damage.reset.erase(found);
-        damage.rebuilt.emplace_back(key);
+        const auto found = std::ranges::find(reading.reset, key);
+        if (found == reading.reset.end()) return;
+        reading.reset.erase(found);
+        reading.rebuilt.emplace_back(key);
         restore();
     };
     give_back("Flg", [&] { record.Flg = true; });
@@ -208,10 +208,11 @@ std::string SaveData::to_json() const {
     return text.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-SaveData SaveData::from_json(const std::string& text, Damage* damage) {
-    // The entries of the list being read so far, and how many of them are kept.
+SaveData SaveData::from_json(const std::string& text, Reading* reading) {
+    // The entries of the list being read so far, how many of them are kept, and whether any was not.
     size_t entries = 0;
     size_t kept = SIZE_MAX;
+    bool trimmed = false;
     const auto keep = [&](int depth, json::parse_event_t event, json& parsed) {
         using enum json::parse_event_t;
         if (depth > deepest_nesting) throw std::runtime_error("it is nested too deeply");
@@ -220,19 +221,22 @@ SaveData SaveData::from_json(const std::string& text, Damage* damage) {
             kept = entries_read(parsed.get_ref<const std::string&>());
         }
         const bool entry = depth == 2 && (event == value || event == object_start || event == array_start);
-        return !entry || ++entries <= kept;
+        if (!entry || ++entries <= kept) return true;
+        trimmed = true;
+        return false;
     };
     const json source = json::parse(text, keep, false);
     if (!source.is_object()) throw std::runtime_error("it is not a JSON object");
     SaveData record;
-    Damage found;
+    Reading found;
     each_field(record, [&](const char* key, auto& field, const auto&... table) {
         const auto stored = source.find(key);
         if (stored != source.end() && !read(*stored, field, table...)) found.reset.emplace_back(key);
     });
     bring_into_range(record);
     rebuild(record, found);
-    if (damage != nullptr) *damage = std::move(found);
+    found.trimmed = trimmed;
+    if (reading != nullptr) *reading = std::move(found);
     return record;
 }
 
