@@ -85,8 +85,9 @@ MenuButtons build_menu_buttons(Object& canvas, const Ref<Main_Manager>& main) {
                          .action = call(main, entry.handler)});
         parts.label.object().position.y = -14;
         parts.label.object().size = {49, 14};
-        kit::image(parts.object, entry.icon, {0, 9});
-        Object& lock = add_padlock(parts.object);
+        constexpr Vec2 icon_place{0, 9};
+        kit::image(parts.object, entry.icon, icon_place);
+        Object& lock = add_padlock(parts.object, icon_place);
         buttons.emplace_back(parts.object.add<Btn_Menu>(nam, lock, kit::badge(parts.object, {12, 27})));
     }
     return buttons;
@@ -127,7 +128,7 @@ void build_main_buttons(Parts& parts) {
                                  .tone = kit::Tone::gold,
                                  .icon = "Icon_Turi",
                                  .action = call(parts.main, &Main_Manager::Btn_Turi)});
-    turi.add<Btn_Turi>(add_padlock(turi));
+    turi.add<Btn_Turi>(add_padlock(turi, turi.child("Icon_Turi")->position));
     parts.wiring.btn_turi = turi;
     add_corner_button(parts.buttons, "Btn_Title", "Icon_Title", layout::title_button,
                       call(parts.main, &Main_Manager::Btn_Title));

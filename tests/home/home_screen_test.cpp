@@ -52,6 +52,39 @@ TEST_F(HomeScreen, EachFlagLocksItsOwnButton) {
     }
 }
 
+TEST_F(HomeScreen, NoLockLiesOverALetterOfItsButtonsLabelInAnyLanguage) {
+    const auto box_of = [](const platform::Seen& seen) {
+        return engine::Rect::around(seen.centre, seen.size);
+    };
+    constexpr std::string_view lock_path = "/Rock/Lock";
+    SaveData locked = support::beginner_record();
+    locked.Tu_M_Turi = locked.Tu_M_Story = locked.Tu_M_Sakana = locked.Tu_M_Sushi = locked.Tu_M_SpGs = false;
+    locked.Tu_M_Hune = false;
+    for (int language = 1; language <= 5; ++language) {
+        game.options.overrides.language = language;
+        // The home's buttons, and beneath the level-up screen the boat's tab.
+        for (const bool level_ups : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "language " << language << (level_ups ? " with level-ups" : ""));
+            locked.Tu_M_LvUp = level_ups;
+            start(locked);
+            if (level_ups) press("Btn_Lvup");
+            const platform::Look look = game.look();
+            int locks = 0;
+            for (const platform::Seen& lock : look.sprites) {
+                if (!lock.path.ends_with(lock_path)) continue;
+                ++locks;
+                const std::string button = lock.path.substr(0, lock.path.size() - lock_path.size()) + "/";
+                for (const platform::Seen& label : look.texts) {
+                    if (!label.path.starts_with(button)) continue;
+                    EXPECT_TRUE(box_of(lock).intersection(box_of(label)).empty()) << label.path;
+                }
+            }
+            EXPECT_EQ(locks, 6);
+        }
+    }
+}
+
 TEST_F(HomeScreen, BadgesShowWhereThereIsNews) {
     struct Case {
         std::function<void(SaveData&)> change;

@@ -116,7 +116,8 @@ Lv_Up_Manager& build_level_up_panel(Object& canvas, const Ref<Main_Manager>& mai
         .add<engine::Button>(call(manager, &Lv_Up_Manager::Btn_Yatai));
     Object& boat_tab = add_tab(panel.body, "Btn_Hune", false, "LvUp_Tab_Hune", hune_tab);
     boat_tab.add<engine::Button>(call(manager, &Lv_Up_Manager::Btn_Hune));
-    boat_tab.add<Btn_Hune>(add_padlock(boat_tab, "Tab_Off"));
+    // Beside the label, which is one short word in every language.
+    boat_tab.add<Btn_Hune>(add_padlock(boat_tab, {-tab_size.x / 2 + 18, 0}, "Tab_Off"));
 
     return holder.add<Lv_Up_Manager>({
         .canvas = panel.root,

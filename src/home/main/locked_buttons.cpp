@@ -53,11 +53,11 @@ bool Btn_Menu::has_news() const {
     }
 }
 
-engine::Object& add_padlock(engine::Object& button, std::string_view shape) {
+engine::Object& add_padlock(engine::Object& button, engine::Vec2 lock_place, std::string_view shape) {
     engine::Object& lock = button.add_child("Rock", {}, button.size);
     engine::Image& veil = lock.add<engine::Image>(kit::picture(shape));
     veil.color = engine::Color::hex(0xc4c2c8).with_alpha(0.8F);
-    kit::image(lock, "Lock");
+    kit::image(lock, "Lock", lock_place);
     return lock;
 }
 

@@ -55,7 +55,9 @@ private:
     engine::Ref<engine::Object> _new;
 };
 
-/// Lays a veil of a shape and a padlock over a button; the answer is the `rock_obj` of its lock.
-engine::Object& add_padlock(engine::Object& button, std::string_view shape = "Button_Light");
+/// Lays a veil of a shape over a button, and a padlock at `lock_place`, where it covers no letter of the
+/// label; the answer is the `rock_obj` of its lock.
+engine::Object& add_padlock(engine::Object& button, engine::Vec2 lock_place,
+                            std::string_view shape = "Button_Light");
 
 }  // namespace home
