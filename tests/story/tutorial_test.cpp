@@ -11,6 +11,8 @@
 #include "foundation/flow/lesson.h"
 #include "foundation/language/language.h"
 #include "foundation/language/localized.h"
+#include "story/tutorial/steps.h"
+#include "story/tutorial/tutorial_manager.h"
 #include "support/records.h"
 #include "support/robot/fishing.h"
 #include "support/robot/stall.h"
@@ -318,6 +320,35 @@ TEST_F(Tutorial, ANoticeRaisedInMidChapterLeavesThePlayerFreeAndWaitsForTheNextS
     EXPECT_TRUE(game.has_control("Buttons/Btn_Open"));
     game.driver().load_scene("S_Serect");
     EXPECT_TRUE(says("Tutorial_102_0_0"));
+}
+
+TEST_F(Tutorial, TheCatsCardPopsInsideTheScreenAndInFrontOfTheCatWhereverItStands) {
+    using namespace story::steps;
+    const engine::Rect screen{{0, 0}, {576, 1024}};
+    const auto index_of = [](const platform::Look& look, std::string_view name) {
+        const auto found = std::ranges::find_if(look.sprites, [&](const platform::Seen& seen) {
+            return support::path_ends_with(seen.path, name);
+        });
+        return found - look.sprites.begin();
+    };
+    for (const auto& [notice, scene] : {std::pair{101, "S_Serect"}, {102, "G_Sushi"}, {103, "G_Turi"}}) {
+        game.start(record_before(notice, 0), scene);
+        auto& tutorial = *engine::find_by_tag<story::Tutorial_Manager>(story::Tutorial_Manager::tag);
+        for (const Place place : {high, upper, middle, shelf, lower, low, bottom}) {
+            SCOPED_TRACE(testing::Message() << scene << " at " << static_cast<int>(place));
+            tutorial.say({{"Tutorial_4_1_1", explaining}}, static_cast<float>(place));
+            for (int frame = 0; frame < 15; ++frame) {
+                game.driver().frames(1);
+                const platform::Look look = game.look();
+                const auto card = index_of(look, "Btn_Setumei/Card");
+                ASSERT_LT(card, std::ssize(look.sprites));
+                const engine::Rect box =
+                    engine::Rect::around(look.sprites[card].centre, look.sprites[card].size);
+                EXPECT_EQ(screen.intersection(box), box) << "frame " << frame;
+                EXPECT_GT(card, index_of(look, "Btn_Setumei/Neko")) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(Tutorial, EveryTextFitsItsBoxInEveryLanguage) {

@@ -38,6 +38,22 @@ Tween Animation_Tween::Poyon_Start(engine::Object& obj, float scale_big, float s
         obj, {tween::scale(obj, scale_big, time), tween::scale(obj, scale_small, time).ease(Ease::out_quad)});
 }
 
+Tween pop_within(engine::Object& object, engine::Vec2 rest, engine::Rect room) {
+    constexpr float swollen = 1.2F;
+    // Swollen about p, a side at s from it stands at p + 1.2 (s - p).
+    const auto pivot = [](float middle, float half, float low, float high) {
+        const float least = (swollen * (middle + half) - high) / (swollen - 1);
+        const float most = (swollen * (middle - half) - low) / (swollen - 1);
+        return least <= most ? std::clamp(middle, least, most) : (low + high) / 2;
+    };
+    const engine::Vec2 half = object.size / 2;
+    const engine::Vec2 about{pivot(rest.x, half.x, room.min.x, room.max.x),
+                             pivot(rest.y, half.y, room.min.y, room.max.y)};
+    return Animation_Tween::Poyon_Start(object, swollen, 1, 0.1F).on_update([&object, rest, about] {
+        object.position = about + (rest - about) * object.scale.x;
+    });
+}
+
 Tween bounce_letters_in(Text& caption) {
     constexpr float hop_seconds = 1.4F;
     return animate_letters(caption, hop_seconds, [](Text::Letter& letter, float time) {

@@ -15,6 +15,11 @@ inline engine::Tween pop(engine::Object& object) {
     return Animation_Tween::Poyon_Start(object, 1.2F, 1, 0.1F);
 }
 
+/// The usual pop of an object that rests at `rest`, about the point nearest its middle that keeps its box
+/// inside `room` at every size: for a box near an edge of the screen. `rest` and `room` are in the parent's
+/// space.
+engine::Tween pop_within(engine::Object& object, engine::Vec2 rest, engine::Rect room);
+
 /// A caption's letters hop in one after another. The tween ends with the last letter.
 engine::Tween bounce_letters_in(engine::Text& caption);
 

@@ -27,7 +27,8 @@ bool window_waits() {
 
 }  // namespace
 
-Tutorial_Manager::Tutorial_Manager(Wiring wiring) : _wiring(std::move(wiring)) {
+Tutorial_Manager::Tutorial_Manager(Wiring wiring)
+    : _wiring(std::move(wiring)), _card_rest(_wiring.serifu_gloop->position) {
     on(lesson::next_step, &Tutorial_Manager::Call_Tutorial_set);
     on(lesson::first_day_met, &Tutorial_Manager::Call_Tutorial_set_0_Clear);
     on(lesson::first_day_missed, &Tutorial_Manager::Call_Tutorial_set_0_Ng);
@@ -120,7 +121,10 @@ void Tutorial_Manager::say(const std::vector<Line>& lines, float y) {
 void Tutorial_Manager::setumei_start() {
     if (_message.empty()) return tutorial_set();
     _wiring.setumei_obj->show();
-    pop(*_wiring.serifu_gloop);
+    // The card is as wide as the cat leaves room for, so it swells towards the cat and stays on the screen.
+    _card_pop.kill();
+    _card_pop = pop_within(*_wiring.serifu_gloop, _card_rest,
+                           engine::Rect::around(-_wiring.setumei_obj->position, engine::canvas_size));
     _wiring.text_setumei->set_text(localized(_message.front().key));
     _wiring.neko_animator->set_integer("Ugoki", _message.front().face);
     _message.pop_front();

@@ -65,6 +65,8 @@ private:
     engine::Routine wait_for_next(engine::Waiting wait);
 
     Wiring _wiring;
+    engine::Vec2 _card_rest;
+    engine::Tween _card_pop;
     std::deque<Line> _message;
     bool _telling_notice = false;
 };

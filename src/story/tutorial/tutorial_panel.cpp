@@ -23,6 +23,8 @@ void build_tutorial_panel(Object& root) {
 
     Object& box = canvas.add_child("Btn_Setumei", {}, {284, 84});
     box.add<engine::Button>(call(manager, &Tutorial_Manager::Btn_Setumei));
+    // Beneath the card, which swells over it.
+    auto& cat = box.add_child("Neko", {-109, 0}).add<engine::Animator>("Animator/Guide/Tutorial");
     Object& speech = kit::image(box, "Card", {31, 0}, {218, 76}).object();
     engine::Text& text = kit::text(speech, "Text", {0, 1}, {198, 62}, kit::dark(13, engine::Align::left));
     Object& cursor = kit::image(speech, "Cursor", {97, -30}).object();
@@ -36,7 +38,7 @@ void build_tutorial_panel(Object& root) {
         .setumei_obj = box,
         .serifu_gloop = speech,
         .text_setumei = text,
-        .neko_animator = box.add_child("Neko", {-109, 0}).add<engine::Animator>("Animator/Guide/Tutorial"),
+        .neko_animator = cat,
         .finger = canvas.add<Tutorial_Finger>({.yubi_obj = finger, .btn_hit = hole.get<engine::Button>()}),
     });
 }
