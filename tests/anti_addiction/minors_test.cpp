@@ -142,6 +142,24 @@ TEST_F(Minor, TheCountDownCoversNothingToReadOrPressOnAnyScreenOrPanel) {
                            }});
 }
 
+TEST_F(Minor, TheCountDownStaysPutWhileTheCreditsRollBeneathIt) {
+    start_at("2026-01-02T20:52:00");
+    press("bt_tip_quit");
+    game.driver().load_scene("S_Ending");
+    const auto count_down = [this] {
+        for (const auto& sprite : game.look().sprites) {
+            if (sprite.path == "AAKCanvas/CountDown") return sprite.centre;
+        }
+        return engine::Vec2{};
+    };
+    game.wait(2);
+    const engine::Vec2 place = count_down();
+    for (int look = 0; look < 120; ++look) {
+        game.wait(0.25);
+        ASSERT_EQ(count_down(), place) << "after " << 2 + look * 0.25 << " s";
+    }
+}
+
 TEST_F(Minor, TheHourIsTheServersNotTheDevices) {
     const auto limited_at = [](int64_t seconds) {
         return reply_of(R"({"isok":true,"accountType":2,"age":12,"restrictType":2,"saveTimeStamp":)" +

@@ -1,6 +1,7 @@
 #include "anti_addiction/view/overlay_panels.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/layers.h"
@@ -26,8 +27,9 @@ constexpr Color faint_ink = Color::hex(0x7d6655);
 constexpr Color link_ink = Color::hex(0x3558a0);
 
 /// Moves its object to the first of its places where it covers no text and no control of what lies beneath
-/// it, and leaves it where it is when none is clear. Panels come and go under the screen's corners. A tap
-/// anywhere on the screen is no control that a picture could cover: the tap goes through.
+/// it, and leaves it where it is when none is clear. Panels come and go under the screen's corners. What is
+/// on its way counts once it stands still, so that the credits roll past beneath and a panel counts as it
+/// settles; a tap anywhere on the screen is no control that a picture could cover, for the tap goes through.
 class ClearPlace : public engine::Component {
 public:
     explicit ClearPlace(std::vector<Vec2> places) : _places(std::move(places)) {}
@@ -52,11 +54,16 @@ private:
     }
 
     /// In pixels: the texts that are drawn and the controls that the pointer reaches, of the layers before
-    /// `own`.
-    static std::vector<engine::Rect> taken_beneath(const std::vector<engine::Layer>& layers,
-                                                   std::vector<engine::Layer>::const_iterator own) {
+    /// `own` that stand where they stood in the last frame.
+    std::vector<engine::Rect> taken_beneath(const std::vector<engine::Layer>& layers,
+                                            std::vector<engine::Layer>::const_iterator own) {
         std::vector<engine::Rect> taken;
+        std::unordered_map<const Object*, Vec2> places;
         for (auto layer = layers.begin(); layer != own; ++layer) {
+            const Vec2 origin = layer->view.to_screen.origin;
+            places.emplace(layer->object, origin);
+            const auto before = _last_places.find(layer->object);
+            if (before == _last_places.end() || before->second != origin) continue;
             for (const auto& component : layer->object->components()) {
                 if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) {
                     if (text->color.a * layer->view.tint.a > 0)
@@ -72,10 +79,12 @@ private:
                 }
             }
         }
+        _last_places = std::move(places);
         return taken;
     }
 
     std::vector<Vec2> _places;
+    std::unordered_map<const Object*, Vec2> _last_places;
 };
 
 /// Keeps its object on the top edge of another, whose height follows its contents.
