@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/stage.h"
 #include "foundation/data/kihon.h"
+#include "foundation/save/save_data.h"
 
 namespace app {
 namespace {
@@ -23,6 +24,10 @@ Game::Game(engine::Platform& platform, const Overrides& overrides) : _run(platfo
     engine::stage().add_scene(boot_scene,
                               [=](engine::Object& root) { build_boot_scene(root, overrides.language); });
     _run.begin(boot_scene);
+}
+
+bool Game::lost_progress() const {
+    return foundation::SaveData::failing() > 0;
 }
 
 }  // namespace app

@@ -18,6 +18,8 @@ public:
     explicit Game(engine::Platform& platform, const Overrides& overrides = {});
 
     engine::Run& run() { return _run; }
+    /// Whether the last save failed, so that what was played since the one before is lost.
+    bool lost_progress() const;
 
 private:
     engine::Run _run;

@@ -1,4 +1,3 @@
-#include <iostream>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -7,6 +6,12 @@
 #include "app/launch.h"
 #include "foundation/data/kihon.h"
 #include "platform/desktop/desktop.h"
+
+namespace {
+
+constexpr const char* title = "潮汐寿司摊 Tideside Sushi";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     try {
@@ -31,13 +36,15 @@ int main(int argc, char** argv) {
         device.seed = uint64_t{entropy()} << 32 | entropy();
         device.locale = platform::system_locale();
 
-        platform::Desktop desktop(std::move(device), "潮汐寿司摊 Tideside Sushi");
+        platform::Desktop desktop(std::move(device), title);
         app::Game game(desktop);
         desktop.set_icon("Sprite/App/Icon");
         desktop.play(game.run());
-        return 0;
+        return game.lost_progress() ? 1 : 0;
     } catch (const std::exception& error) {
-        std::cerr << "tideside: " << error.what() << '\n';
+        // Started from the desktop, the player sees no standard error.
+        const std::string line = std::string("tideside: ") + error.what();
+        platform::alert(title, line, line);
         return 1;
     }
 }

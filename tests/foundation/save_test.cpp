@@ -1,8 +1,11 @@
 #include <climits>
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/services/files.h"
@@ -371,7 +374,7 @@ TEST(Save, EachFileMovedAsideIsToldOnTheFirstScreen) {
 
 TEST(Save, AFailingSaveIsToldOnceUntilOneSucceedsAndHarmsNothing) {
     namespace fs = std::filesystem;
-    // A full disk: a failed write removes its temporary file, and so the link to the full device with it.
+    // A link to a device is refused, and removed as a failed temporary file is.
     const std::vector<std::function<void(const fs::path&)>> obstacles{
         [](const fs::path& temporary) { fs::create_directory(temporary); },
         [](const fs::path& temporary) { fs::create_symlink("/dev/full", temporary); },
@@ -415,6 +418,82 @@ TEST(Save, AFailingSaveIsToldOnceUntilOneSucceedsAndHarmsNothing) {
     }
 }
 
+/// The size of a file and its first bytes, even of one too large for the game to read.
+std::pair<uintmax_t, std::string> outline_of(const std::filesystem::path& file) {
+    std::string start(4096, '\0');
+    std::ifstream(file, std::ios::binary).read(start.data(), static_cast<std::streamsize>(start.size()));
+    return {std::filesystem::file_size(file), start};
+}
+
+TEST(Save, PreferencesThatCannotBeReadAreLeftAloneAndTold) {
+    namespace fs = std::filesystem;
+    // Too large to read; and open to nobody, which only the superuser reads all the same.
+    std::vector<std::function<void(const fs::path&)>> obstacles{[](const fs::path& file) {
+        std::ofstream(file).put('{');
+        fs::resize_file(file, engine::file_size_limit + 1);
+    }};
+    if (geteuid() != 0) {
+        obstacles.emplace_back([](const fs::path& file) {
+            std::ofstream(file) << R"({"bgm_volume_key":0.25,"xplayerprefs.sav_bkdata":"U0FWRQ=="})";
+            fs::permissions(file, fs::perms::none);
+        });
+    }
+    for (const auto& obstruct : obstacles) {
+        TestGame game;
+        const fs::path file = game.folder.path() / "preferences.json";
+        game.folder.write("SaveData", support::beginner_record().to_json());
+        obstruct(file);
+        const fs::perms mode = fs::status(file).permissions();
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+        const auto before = outline_of(file);
+        fs::permissions(file, mode);
+        testing::internal::CaptureStderr();
+        game.launch();
+        game.wait_for_scene("Title");
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("preferences.json"));
+        EXPECT_TRUE(game.shows_text(foundation::localized("Notice_Prefs_Unread")));
+        EXPECT_TRUE(game.shows_text("preferences.json"));
+        game.tap_label(foundation::localized("Notice_Ok"));
+
+        engine::preferences().set("bgm_volume_key", 0.5F);
+        game.run().to_background();
+        game.run().to_foreground();
+        foundation::Data_Manager::ScreenChange(foundation::scenes::home);
+        game.wait_for_scene("S_Serect");
+        EXPECT_FALSE(game.shows_text(foundation::localized("Notice_Prefs_Unread")));
+        game.quit();
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(outline_of(file), before);
+        EXPECT_FALSE(game.folder.has("preferences.json.damaged"));
+    }
+}
+
+TEST(Save, ASaveThatFailsAsTheGameEndsIsToldAndNamesTheFileThatFailed) {
+    TestGame game;
+    game.start(support::beginner_record());
+    game.run().end();
+    EXPECT_THAT(game.platform().alerts, testing::IsEmpty());
+    game.kill();
+
+    game.start(support::beginner_record());
+    TestGame::record().My_Money = 500;
+    std::filesystem::create_directory(game.folder.path() / "SaveData.tmp");
+    testing::internal::CaptureStderr();
+    game.run().end();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string file = std::filesystem::absolute(SaveData::GetSaveFilePath()).string();
+    EXPECT_EQ(said,
+              "The game ended without saving, and the progress since the last save is lost (cannot open " +
+                  (game.folder.path() / "SaveData.tmp").string() + ": Is a directory). The save file is " +
+                  file + "\n");
+    ASSERT_THAT(game.platform().alerts, SizeIs(1));
+    EXPECT_THAT(game.platform().alerts[0],
+                HasSubstr(foundation::localized("Notice_Save_Lost") + "\n" + file));
+    EXPECT_THAT(game.platform().alerts[0], HasSubstr("SaveData.tmp: Is a directory"));
+    EXPECT_GT(SaveData::failing(), 0);
+    EXPECT_EQ(game.record_in_file().My_Money, 0);
+}
+
 TEST(Save, AFileThatCannotBeReadStopsTheStart) {
     TestGame game;
     std::filesystem::create_directory(game.folder.path() / "SaveData");
@@ -422,15 +501,39 @@ TEST(Save, AFileThatCannotBeReadStopsTheStart) {
     EXPECT_FALSE(game.folder.has("SaveData.damaged"));
 }
 
+/// Files stop growing at a kilobyte, short of a save, as on a full disk, while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &_before);
+        _ignored = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tiny{.rlim_cur = 1024, .rlim_max = _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_before);
+        std::signal(SIGXFSZ, _ignored);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _before{};
+    void (*_ignored)(int) = nullptr;
+};
+
 TEST(Save, AFailedWriteIsToldAndTriedAgain) {
     TestGame game;
     game.start(support::beginner_record());
     TestGame::record().My_Money = 500;
-    std::filesystem::create_symlink("/dev/full", game.folder.path() / "SaveData.tmp");
     testing::internal::CaptureStderr();
-    game.run().to_background();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("No space left"));
+    {
+        const FullDisk full;
+        game.run().to_background();
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("SaveData.tmp: File too large"));
     EXPECT_EQ(game.record_in_file().My_Money, 0);
+    EXPECT_FALSE(game.folder.has("SaveData.tmp"));
     game.quit();
     EXPECT_EQ(game.record_in_file().My_Money, 500);
 }

@@ -33,6 +33,16 @@ refuses "fifo/SaveData: it is not a regular file" timeout 20 "$game" --data-dir 
 truncate -s 100G sparse/SaveData
 refuses "sparse/SaveData: File too large" timeout 20 "$game" --data-dir sparse
 
+# Without a display, a save that fails as the game ends is told in one line, and the game ends with a failure.
+mkdir -p lost/SaveData.tmp
+"$game" --data-dir lost 2>said &
+eventually grep -qs "will try again" said
+kill -TERM $!
+if wait $!; then fail "the game ended well without saving"; fi
+lost="The game ended without saving, and the progress since the last save is lost"
+[[ $(tail -n 1 said) == "$lost (cannot open lost/SaveData.tmp: Is a directory). The save file is $work/lost/SaveData" ]] ||
+    fail "an unsaved end said: $(cat said)"
+
 # The lock is the folder's own, which cannot be deleted from under it.
 "$game" --data-dir data 2>said &
 eventually grep -qs '"Flg":true' data/SaveData

@@ -93,6 +93,35 @@ ends_saving() {
 hang_up() { kill -HUP "$1"; }
 close_from_outside() { xdotool windowclose "$(xdotool search --onlyvisible --pid "$1" | tail -n 1)"; }
 lose_the_display() { kill "$own_x"; }
+terminate() { kill -TERM "$1"; }
+
+# The game's system message box, which bears the title of its window but not its class.
+box() { xwininfo -root -children | awk '/"潮汐寿司摊 Tideside Sushi": \(\)/ { print $1; exit }'; }
+has_box() { [[ -n $(box) ]]; }
+
+# answers_box GAME: the game shows a message box, and waits until it is dismissed.
+answers_box() {
+    eventually has_box
+    sleep 1
+    kill -0 "$1" 2>/dev/null || fail "the game did not wait for its message box: $(cat said)"
+    xdotool key --window "$(box)" Return
+}
+
+# tells_loss HOW: the game stands at the title, and cannot save any more. Ended from outside in that way, it
+# says so in a box and in one line, which name the file that failed, and ends with a failure.
+tells_loss() {
+    local ended=0 game
+    at_title
+    mkdir data/SaveData.tmp
+    "$@" "$game"
+    answers_box $game
+    wait $game || ended=$?
+    [[ $ended == 1 ]] || fail "the game ended with $ended when $*, having lost progress"
+    local lost="The game ended without saving, and the progress since the last save is lost"
+    [[ $(grep -c "$lost" said) == 1 &&
+        $(tail -n 1 said) == "$lost (cannot open data/SaveData.tmp: Is a directory). The save file is $work/data/SaveData" ]] ||
+        fail "when $*, the game said: $(cat said)"
+}
 
 # says EXPECTED ENV...: a start in that environment writes exactly what is expected to standard error.
 says() {
@@ -147,6 +176,21 @@ opens_terms "$work/browser"
 opens_terms /nowhere
 [[ $(cat said) == "Cannot open the link, as there is no xdg-open to hand it to: $terms" ]] ||
     fail "without a browser, the terms said: $(cat said)"
+
+# A second copy is refused in a box, as well as in the one line, and waits until the box is dismissed.
+at_title
+"$build/bin/tideside" --data-dir data 2>refused &
+second=$!
+answers_box $second
+if wait $second; then fail "a second copy started on the same folder"; fi
+[[ $(cat refused) == "tideside: another copy is already running on the data folder data" ]] ||
+    fail "a second copy said: $(cat refused)"
+kill -TERM $game
+wait $game || fail "SIGTERM did not end the game: $(cat said)"
+
+tells_loss terminate
+tells_loss hang_up
+tells_loss close_from_outside
 
 clicks 360 640 180 550
 clicks 1300 1100 790 945

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
             if (!std::getline(std::cin, line)) line = "quit";
             std::cout << drive::answer(line, driver, game.run()) << '\n' << std::flush;
         }
-        return 0;
+        return game.lost_progress() ? 1 : 0;
     } catch (const std::exception& error) {
         std::cerr << "tideside-drive: " << error.what() << '\n';
         return 1;

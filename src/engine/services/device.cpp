@@ -87,6 +87,10 @@ bool open_url(const std::string& url) {
     return true;
 }
 
+void alert(std::string_view line, const std::string& message) {
+    platform().alert(line, message);
+}
+
 void send_analytics(const AnalyticsEvent& event) {
     if (const auto& service = per_run<Analytics>().service) service(event);
 }

@@ -28,6 +28,11 @@ bool open_url(const std::string& url);
 /// Whether `open_url` would open it.
 bool opens_link(std::string_view url);
 
+/// Tells the player what must not pass unseen, such as progress lost as the application ends: `line` on
+/// standard error, and `message` in a system message box, which waits to be dismissed, where there is a
+/// display.
+void alert(std::string_view line, const std::string& message);
+
 /// One entry of a custom analytics event.
 struct AnalyticsEvent {
     std::string name;

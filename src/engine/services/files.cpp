@@ -20,16 +20,26 @@ const fs::path& data_folder() {
 
 namespace {
 
-/// A pipe or a device would make a read wait for ever, or never end.
 class NotARegularFile : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
     std::string message(int /*condition*/) const override { return "it is not a regular file"; }
 };
 
-std::system_error not_a_regular_file(const std::string& what) {
-    static const NotARegularFile category;
-    return {1, category, what};
+class FolderNotHeld : public std::error_category {
+public:
+    const char* name() const noexcept override { return "data folder"; }
+    std::string message(int /*condition*/) const override {
+        return "the data folder has been moved or replaced since the game began, and nothing is written "
+               "there";
+    }
+};
+
+bool lies_in(const fs::path& file, const fs::path& folder) {
+    const fs::path inner = file.lexically_normal();
+    fs::path outer = folder.lexically_normal();
+    if (!outer.has_filename()) outer = outer.parent_path();
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
 /// Where a chain of symbolic links ends, whether or not there is a file there yet.
@@ -44,6 +54,11 @@ fs::path link_target(fs::path file) {
 }
 
 }  // namespace
+
+std::system_error not_a_regular_file(const std::string& what) {
+    static const NotARegularFile category;
+    return {1, category, what};
+}
 
 std::optional<std::string> read_file(const fs::path& file, size_t most) {
     const std::string unreadable = "cannot read " + file.string();
@@ -68,7 +83,15 @@ std::optional<std::string> read_file(const fs::path& file, size_t most) {
     return bytes;
 }
 
+void require_data_folder(const fs::path& file) {
+    if (lies_in(file, data_folder()) && !platform().holds_data_folder()) {
+        static const FolderNotHeld category;
+        throw std::system_error(1, category, "cannot write " + file.string());
+    }
+}
+
 void write_file(const fs::path& file, std::string_view bytes, std::string_view temporary_ending) {
+    require_data_folder(file);
     const fs::path target = link_target(file);
     platform().replace_file(target, fs::path(target).concat(temporary_ending), bytes);
 }
@@ -83,6 +106,12 @@ void keep_aside(const fs::path& file, std::string_view bytes, SetAside note, std
                    note.refuge.string() +
                    (note.repaired ? ", and what could be read of it is used." : ", and it is begun anew."));
     per_run<std::vector<SetAside>>().push_back(std::move(note));
+}
+
+void leave_unread(const fs::path& file, std::string_view reason) {
+    per_run<std::vector<SetAside>>().push_back({.refuge = file, .unread = true});
+    log::tell_user(std::string(reason) +
+                   ". It is left as it is, and not used until the game is started again.");
 }
 
 const std::vector<SetAside>& set_aside() {

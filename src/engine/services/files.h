@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -19,9 +20,17 @@ constexpr size_t file_size_limit = 64 << 20;
 /// is not a regular file, or is larger than `most` bytes.
 std::optional<std::string> read_file(const std::filesystem::path& file, size_t most = file_size_limit);
 
+/// The error of a pipe, a device or a socket where a file of the player's should be: opening one might wait
+/// for ever, and reading it never end.
+std::system_error not_a_regular_file(const std::string& what);
+
+/// Throws `std::system_error` for a file in the data folder when the folder at its path is no longer the one
+/// that the run holds: another copy may hold it now, and write over what this one writes.
+void require_data_folder(const std::filesystem::path& file);
+
 /// Replaces the file in one step, by way of a temporary file beside it, so that it is always whole; a
 /// symbolic link is written through, beside the file that it leads to. Throws `std::system_error` and leaves
-/// the old file when it cannot.
+/// the old file when it cannot, or when the data folder is not the run's (`require_data_folder`).
 void write_file(const std::filesystem::path& file, std::string_view bytes,
                 std::string_view temporary_ending = ".tmp");
 
@@ -30,6 +39,7 @@ struct SetAside {
     std::filesystem::path refuge;    ///< Where it is kept now.
     bool repaired = false;           ///< Whether what could be read of it is in use; otherwise nothing is.
     std::vector<std::string> reset;  ///< Of a repaired file, what could not be read and starts afresh.
+    bool unread = false;             ///< It could not be read, and is left where it lies, unused.
 };
 
 /// Keeps a copy of a file that cannot be used as it stands: `bytes`, all that was read of it, are written
@@ -40,7 +50,11 @@ struct SetAside {
 void keep_aside(const std::filesystem::path& file, std::string_view bytes, SetAside note,
                 std::string_view reason);
 
-/// The files kept aside in this run, oldest first.
+/// Notes a file that exists but cannot be read, which the run then neither uses nor writes over: says so on
+/// standard error, and notes it in `set_aside`.
+void leave_unread(const std::filesystem::path& file, std::string_view reason);
+
+/// The files kept aside or left unread in this run, oldest first.
 const std::vector<SetAside>& set_aside();
 
 /// A baked resource, by its path with its ending: "GameConf.json". Nothing when there is none, or when the

@@ -63,6 +63,9 @@ public:
     virtual std::string encode_picture(const Bitmap& bitmap, PictureFormat format) = 0;
     virtual Bitmap capture_screen() = 0;
 
+    /// Whether the data folder's path still leads to the folder that this run holds for itself. One moved
+    /// away and replaced by another may be another copy's by now.
+    virtual bool holds_data_folder() const = 0;
     /// Writes `temporary`, flushes it to the disk and renames it. Throws `std::system_error`.
     virtual void replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
                               std::string_view bytes) = 0;
@@ -70,6 +73,9 @@ public:
     virtual bool network_reachable() const = 0;
     virtual std::unique_ptr<Transfer> send(const HttpRequest& request) = 0;
     virtual void open_url(const std::string& url) = 0;
+    /// Says `line` on standard error and, where there is a display, shows `message` in a system message box,
+    /// which waits until the player has dismissed it.
+    virtual void alert(std::string_view line, const std::string& message) = 0;
 
     /// Raises the keyboard for a field at this place on the screen, or puts it away.
     virtual void set_text_input(std::optional<Rect> field) = 0;

@@ -49,7 +49,9 @@ Preferences::Preferences() {
     try {
         text = read_file(file).value_or("{}");
     } catch (const std::system_error& error) {
-        log::tell_user(std::string(error.what()) + "; the default preferences are used");
+        // It may be perfectly sound, and hold what is not kept anywhere else.
+        _unread = true;
+        leave_unread(file, error.what());
         return;
     }
     const json stored = json::parse(text, nullptr, false);
@@ -91,7 +93,7 @@ void Preferences::set(const std::string& key, std::variant<float, std::string> v
 }
 
 void Preferences::save() {
-    if (!_changed) return;
+    if (!_changed || _unread) return;
     json stored = json::object();
     for (const auto& entry : _values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);

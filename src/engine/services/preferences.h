@@ -16,12 +16,14 @@ public:
     void set(const std::string& key, std::variant<float, std::string> value);
     bool has(const std::string& key) const { return _values.contains(key); }
 
-    /// A failure is told to the user, and the next call tries again.
+    /// A failure is told to the user, and the next call tries again. A file that could not be read is never
+    /// written over: the values set in this run are lost.
     void save();
 
 private:
     std::map<std::string, std::variant<float, std::string>> _values;
     bool _changed = false;
+    bool _unread = false;
 };
 
 Preferences& preferences();

@@ -48,7 +48,8 @@ std::string named(const std::vector<std::string>& keys) {
 std::string notice_of(const engine::SetAside& file) {
     const bool save =
         file.refuge.filename().string().starts_with(SaveData::GetSaveFilePath().filename().string());
-    const std::string said = !save ? localized(file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New")
+    const std::string said = file.unread ? localized("Notice_Prefs_Unread")
+                             : !save     ? localized(file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New")
                              : !file.repaired     ? localized("Notice_Save_New")
                              : file.reset.empty() ? localized("Notice_Save_Restored")
                                                   : localized_with("Notice_Save_Repaired", named(file.reset));
@@ -69,9 +70,19 @@ void choose_language(SaveData& record) {
     }
 }
 
-void save_at_start(const SaveData& record) {
+void save_at_start() {
     log::info("全データ保存：初期設定時");
-    record.Save();
+    Data_Manager::Save();
+}
+
+/// The last save failed, so the player must not leave without knowing what is lost.
+void tell_progress_lost() {
+    const std::string file = std::filesystem::absolute(SaveData::GetSaveFilePath()).string();
+    engine::alert(
+        fmt::format("The game ended without saving, and the progress since the last save is lost ({}). "
+                    "The save file is {}",
+                    SaveData::failure(), file),
+        fmt::format("{}\n{}\n\n{}", localized("Notice_Save_Lost"), file, SaveData::failure()));
 }
 
 void first_run(SaveData& record) {
@@ -82,7 +93,7 @@ void first_run(SaveData& record) {
     record.Snd_Se = 1;
     record.Flg = true;
     record.Sushi_Lv[0] = 0;
-    save_at_start(record);
+    save_at_start();
     log::info("アナリティクス：GameStart");
     report({"Trophy", "Sakana", false});
     report({"Trophy", "Sushi", false});
@@ -111,12 +122,22 @@ void Data_Manager::ScreenChange(int stg) {
         FadeInOut::Instance()->FadeIn_Start(std::string(scene));
 }
 
-void Data_Manager::Save() {
+bool Data_Manager::write_record() {
     const KeptIfEnded& kept = kept_if_ended();
-    if (!kept.owner) return SaveData::Instance().Save();
-    SaveData copy = SaveData::Instance();
-    kept.adjust(copy);
-    copy.Save();
+    if (!kept.owner) {
+        SaveData::Instance().Save();
+    } else {
+        SaveData copy = SaveData::Instance();
+        kept.adjust(copy);
+        copy.Save();
+    }
+    return SaveData::failing() > 0;
+}
+
+void Data_Manager::Save() {
+    if (write_record()) {
+        log::tell_user(fmt::format("The game was not saved, and will try again: {}", SaveData::failure()));
+    }
 }
 
 void Data_Manager::keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust) {
@@ -144,7 +165,7 @@ void Data_Manager::start() {
         first_run(record);
     } else {
         repair(record);
-        if (outgrown) save_at_start(record);
+        if (outgrown) save_at_start();
     }
     Kihon::state().LoadCheck = true;
 }
@@ -160,7 +181,7 @@ void Data_Manager::on_pause(bool paused) {
 
 void Data_Manager::on_quit() {
     log::info("!アプリケーション終了");
-    Save();
+    if (write_record()) tell_progress_lost();
 }
 
 bool Data_Manager::telling() {

@@ -42,6 +42,8 @@ private:
     void on_quit() override;
     void on_scene_loaded() override { _past_boot = true; }
 
+    /// Writes the record, changed as the scene on screen asked. Answers whether it failed.
+    static bool write_record();
     bool has_news() const;
     void tell_player();
     void Notice_Btn_Down(int nam);

@@ -20,7 +20,7 @@ struct SaveState {
     bool _angouka = false;
     std::optional<SaveData> _instance;
     std::string _jsonText;
-    bool failing = false;
+    std::string failure;
     int failings = 0;
     bool file_outdated = false;
 };
@@ -93,15 +93,19 @@ void SaveData::Save() const {
     const std::string& text = state()._jsonText = to_json();
     try {
         engine::write_file(GetSaveFilePath(), _angouka() ? StringEncryptor::Encrypt(text) : text);
-        state().failing = false;
+        state().failure.clear();
     } catch (const std::system_error& error) {
-        if (!std::exchange(state().failing, true)) ++state().failings;
-        engine::log::tell_user(fmt::format("The game was not saved, and will try again: {}", error.what()));
+        if (state().failure.empty()) ++state().failings;
+        state().failure = error.what();
     }
 }
 
 int SaveData::failing() {
-    return state().failing ? state().failings : 0;
+    return state().failure.empty() ? 0 : state().failings;
+}
+
+const std::string& SaveData::failure() {
+    return state().failure;
 }
 
 void SaveData::Reload() {

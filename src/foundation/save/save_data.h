@@ -73,11 +73,13 @@ struct SaveData {
     static bool& _angouka();
 
     /// Writes this record, which may be a changed copy: `Data_Manager` alone calls it, at the save moments. A
-    /// failure leaves the old file, and is told on standard error and by `failing`.
+    /// failure leaves the old file, and is told by `failing` and `failure`.
     void Save() const;
     /// 0 when the last save succeeded; otherwise which run of failing saves since the start it belongs to,
     /// from 1.
     static int failing();
+    /// Why the last save failed, naming the file that could not be written; empty when it succeeded.
+    static const std::string& failure();
     void Reload();
     /// Back to a fresh record; the file stays until the next save.
     void Delete();

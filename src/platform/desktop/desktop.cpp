@@ -32,6 +32,8 @@ constexpr std::chrono::milliseconds minimised_nap{200};
 engine::Run* playing = nullptr;
 /// Set where nothing else may be done, and acted on by the loop as the window's close is.
 volatile std::sig_atomic_t ending_from_outside = 0;
+/// Once it is, no box can be shown.
+bool display_lost = false;
 
 void end_from_outside(int /*signal*/) {
     ending_from_outside = 1;
@@ -46,6 +48,7 @@ void end_without_window(int error_code) {
 
 /// Saves as quitting does, without drawing, since every request to the display would fail.
 void end_without_display() {
+    display_lost = true;
     static bool ending = false;
     if (!std::exchange(ending, true) && playing != nullptr) playing->end();
     std::cerr << "tideside: the connection to the display was lost\n";
@@ -179,7 +182,24 @@ void handle_key(const SDL_KeyboardEvent& event) {
     }
 }
 
+/// Not once the display is lost, nor on a video driver that shows nothing, which SDL would go round to the X
+/// display.
+bool can_show_box() {
+    const char* driver =
+        SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view name = driver != nullptr ? driver : "";
+    return !display_lost && name != "dummy" && name != "offscreen";
+}
+
 }  // namespace
+
+void alert(const std::string& title, std::string_view line, const std::string& message, SDL_Window* parent) {
+    engine::log::tell_user(line);
+    std::fflush(nullptr);
+    // A box that cannot be shown has been said on standard error all the same.
+    if (can_show_box())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), parent);
+}
 
 struct Desktop::Hardware {
     explicit Hardware(const std::string& title)
@@ -193,6 +213,7 @@ struct Desktop::Hardware {
 
 Desktop::Desktop(engine::Device device, const std::string& title)
     : CommonPlatform(std::move(device)),
+      _title(title),
       _hardware(std::make_unique<Hardware>(title)),
       _started(seconds_since_boot()) {}
 
@@ -321,6 +342,10 @@ void Desktop::open_url(const std::string& url) {
     } else if (SDL_OpenURL(url.c_str()) != 0) {
         engine::log::tell_user(std::string("Cannot open the link: ") + SDL_GetError());
     }
+}
+
+void Desktop::alert(std::string_view line, const std::string& message) {
+    platform::alert(_title, line, message, _hardware->window.get());
 }
 
 void Desktop::set_text_input(std::optional<engine::Rect> field) {

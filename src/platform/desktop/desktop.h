@@ -8,8 +8,14 @@
 #include "platform/shared/common_platform.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
+
+/// Says `line` on standard error and, where there is a display, shows `message` in a system message box over
+/// `parent`, which waits until the player has dismissed it.
+void alert(const std::string& title, std::string_view line, const std::string& message,
+           SDL_Window* parent = nullptr);
 
 /// A window that plays the phone's part.
 class Desktop : public CommonPlatform {
@@ -34,6 +40,7 @@ public:
     bool network_reachable() const override { return true; }
     void open_url(const std::string& url) override;
     void set_text_input(std::optional<engine::Rect> field) override;
+    void alert(std::string_view line, const std::string& message) override;
 
 private:
     struct Hardware;
@@ -42,6 +49,7 @@ private:
     engine::Vec2 pixels_per_point() const;
     engine::Vec2 to_screen(int x, int y) const;
 
+    std::string _title;
     std::unique_ptr<Hardware> _hardware;
     double _started;
 };

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <regex>
 
+#include "engine/core/log.h"
 #include "platform/shared/display.h"
 
 namespace platform {
@@ -93,6 +94,11 @@ bool Headless::stretched_for_now() const {
 
 engine::Bitmap Headless::capture_window() {
     return _hardware->display.capture(true);
+}
+
+void Headless::alert(std::string_view line, const std::string& message) {
+    engine::log::tell_user(line);
+    alerts.push_back(message);
 }
 
 engine::Moment Headless::now() const {

@@ -46,6 +46,8 @@ public:
     /// While held, a picture waits to be decoded, as on a slow phone; for a few seconds at most.
     void hold_decoding();
     void release_decoding();
+    /// The messages that a window would have shown in a box.
+    std::vector<std::string> alerts;
 
     double uptime() const override { return _uptime; }
     engine::Moment now() const override;
@@ -55,6 +57,7 @@ public:
     engine::Bitmap capture_screen() override;
     bool network_reachable() const override { return network; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
+    void alert(std::string_view line, const std::string& message) override;
     void set_text_input(std::optional<engine::Rect> /*field*/) override {}
     std::optional<engine::Bitmap> decode_picture(std::string_view bytes,
                                                  const engine::PictureLimits& limits) override;

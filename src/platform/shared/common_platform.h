@@ -11,6 +11,7 @@ public:
     explicit CommonPlatform(engine::Device device) : _device(std::move(device)), _lock(_device.data_folder) {}
 
     const engine::Device& device() const override { return _device; }
+    bool holds_data_folder() const override { return _lock.still_at(_device.data_folder); }
     engine::Fonts& fonts() override;
     std::optional<engine::Bitmap> decode_picture(std::string_view bytes,
                                                  const engine::PictureLimits& limits) override;

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/services/files.h"
+
 namespace platform {
 namespace {
 
@@ -32,6 +34,10 @@ bool flush_folder_of(const fs::path& file) {
     return flushed;
 }
 
+[[noreturn]] void cannot_write(const fs::path& file, int error) {
+    throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+}
+
 bool write_all(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -43,15 +49,43 @@ bool write_all(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
+Descriptor::~Descriptor() {
+    if (_number >= 0) close(_number);
+}
+
+Descriptor open_file(const fs::path& file, int flags) {
+    // Without O_NONBLOCK, opening a pipe waits for ever for its other end.
+    Descriptor descriptor(open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, owner_only));
+    // So it is for a pipe with nobody at the other end, and for a socket.
+    if (!descriptor && errno == ENXIO) throw engine::not_a_regular_file("cannot open " + file.string());
+    if (!descriptor) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+    return descriptor;
+}
+
+void require_regular_file(const Descriptor& descriptor, const fs::path& file) {
+    struct stat status {};
+    if (fstat(descriptor.get(), &status) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+    if (!S_ISREG(status.st_mode)) throw engine::not_a_regular_file("cannot open " + file.string());
+}
+
 void replace_file(const fs::path& file, const fs::path& temporary, std::string_view bytes) {
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, owner_only);
-    const bool done = descriptor >= 0 && write_all(descriptor, bytes) && fsync(descriptor) == 0 &&
-                      rename(temporary.c_str(), file.c_str()) == 0 && flush_folder_of(file);
-    const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    if (done) return;
-    if (descriptor >= 0) unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), "cannot write " + file.string());
+    const Descriptor descriptor = open_file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    try {
+        require_regular_file(descriptor, temporary);
+        if (!write_all(descriptor.get(), bytes) || fsync(descriptor.get()) != 0)
+            cannot_write(temporary, errno);
+    } catch (const std::system_error&) {
+        // What was written of it is of no use, and a link to a device goes with it.
+        unlink(temporary.c_str());
+        throw;
+    }
+    if (rename(temporary.c_str(), file.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        cannot_write(file, error);
+    }
+    if (!flush_folder_of(file)) cannot_write(file.parent_path(), errno);
 }
 
 fs::path find_resource_folder() {
@@ -97,6 +131,13 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
 
 DataFolderLock::~DataFolderLock() {
     close(_descriptor);
+}
+
+bool DataFolderLock::still_at(const fs::path& folder) const {
+    struct stat held {};
+    struct stat there {};
+    return fstat(_descriptor, &held) == 0 && stat(folder.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
 }  // namespace platform

@@ -1,12 +1,16 @@
 #include "platform/stand_in/journal.h"
 
+#include <set>
+
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/services/files.h"
 #include "engine/time/clock.h"
+#include "platform/shared/system.h"
 
 namespace platform::stand_in {
 namespace {
@@ -28,15 +32,22 @@ void write_journal(const std::string& file_name, const std::string& call,
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 
     const fs::path file = engine::data_folder() / file_name;
-    std::error_code error;
-    const uintmax_t size = fs::file_size(file, error);
-    if (!error && size + line.size() > journal_limit) fs::rename(file, fs::path(file).concat(".old"), error);
-    // Read by nobody but the player: it names the account.
-    const int descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    const bool written =
-        descriptor >= 0 && write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    if (descriptor >= 0) close(descriptor);
-    if (!written) engine::log::warning("cannot write " + file.string());
+    std::error_code unknown;
+    const uintmax_t size = fs::file_size(file, unknown);
+    if (!unknown && size + line.size() > journal_limit)
+        fs::rename(file, fs::path(file).concat(".old"), unknown);
+    try {
+        engine::require_data_folder(file);
+        // Read by nobody but the player: it names the account.
+        const Descriptor descriptor = open_file(file, O_WRONLY | O_APPEND | O_CREAT);
+        require_regular_file(descriptor, file);
+        if (write(descriptor.get(), line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            engine::log::warning("cannot write " + file.string());
+        }
+    } catch (const std::system_error& refusal) {
+        // Once, since it is tried at every call.
+        if (engine::per_run<std::set<fs::path>>().insert(file).second) engine::log::tell_user(refusal.what());
+    }
 }
 
 void define_journaled(const std::string& file_name, const std::string& class_name,

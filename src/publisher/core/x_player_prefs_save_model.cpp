@@ -93,7 +93,7 @@ void XPlayerPrefsSaveModel::LoadFromData(std::filesystem::path file) {
         if (!image) return;
         if (const auto payload = payload_of(*image)) return take_over(*payload);
     } catch (const std::system_error& error) {
-        engine::log::error(error.what());
+        engine::log::tell_user(error.what());
     }
     LoadFromBackup();
 }
@@ -125,7 +125,7 @@ bool XPlayerPrefsSaveModel::Save() {
             engine::preferences().save();
             engine::write_file(_file, image);
         } catch (const std::system_error& error) {
-            engine::log::error(error.what());
+            engine::log::tell_user(error.what());
             return false;
         }
         lastCrc = crc;
