@@ -49,7 +49,7 @@ std::string notice_of(const engine::SetAside& file) {
     const bool save =
         file.refuge.filename().string().starts_with(SaveData::GetSaveFilePath().filename().string());
     const std::string said = file.unread ? localized("Notice_Prefs_Unread")
-                             : !save     ? localized(file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New")
+                             : !save ? localized(file.repaired ? "Notice_Prefs_Repaired" : "Notice_Prefs_New")
                              : !file.repaired     ? localized("Notice_Save_New")
                              : file.reset.empty() ? localized("Notice_Save_Restored")
                                                   : localized_with("Notice_Save_Repaired", named(file.reset));
