@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 #include "engine/services/files.h"
 #include "engine/services/preferences.h"
 #include "foundation/flow/data_manager.h"
@@ -83,6 +84,38 @@ TEST(Save, ProgressReachesTheFileAtEachSaveMomentAndOnlyThen) {
     TestGame::record().Delete();
     EXPECT_EQ(TestGame::record(), SaveData());
     EXPECT_EQ(game.record_in_file(), record);
+}
+
+template <class Record>
+concept writable_by_anyone = requires(const Record& record) {
+    record.Save();
+};
+static_assert(!writable_by_anyone<SaveData>, "the root manager is the save file's one writer");
+
+struct Part : engine::Component {};
+
+TEST(Save, OneAdjustmentAtATimeAndASecondIsRefusedAsAFault) {
+    TestGame game;
+    game.start(support::beginner_record());
+    auto& first = engine::scene().add_child("first").add<Part>();
+    auto& second = engine::scene().add_child("second").add<Part>();
+    const auto takings = [](int amount) { return [amount](SaveData& kept) { kept.Yatai_Uriage = amount; }; };
+    const auto saved_takings = [&] {
+        game.run().to_background();
+        game.run().to_foreground();
+        return game.record_in_file().Yatai_Uriage;
+    };
+
+    foundation::Data_Manager::keep_if_ended(first, takings(100));
+    foundation::Data_Manager::keep_if_ended(second, takings(200));
+    EXPECT_THAT(engine::take_faults(), ElementsAre(HasSubstr("may not adjust the save while")));
+    EXPECT_EQ(saved_takings(), 100);
+
+    first.object().destroy();
+    game.wait(0.1);
+    foundation::Data_Manager::keep_if_ended(second, takings(200));
+    EXPECT_EQ(saved_takings(), 200);
+    EXPECT_EQ(TestGame::record().Yatai_Uriage, 0);
 }
 
 TEST(Save, AnOldOrTamperedFileIsGrownAndBroughtIntoRange) {
@@ -550,7 +583,7 @@ TEST(Save, TheCipherAgreesWithOpenSslAndCanWrapTheFile) {
     EXPECT_THROW(foundation::StringEncryptor::Decrypt("AAAA"), std::runtime_error);
 
     SaveData::_angouka() = true;
-    TestGame::record().Save();
+    foundation::Data_Manager::Save();
     EXPECT_EQ(foundation::StringEncryptor::Decrypt(game.folder.read("SaveData")),
               TestGame::record().to_json());
 }

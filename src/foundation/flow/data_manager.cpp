@@ -141,7 +141,14 @@ void Data_Manager::Save() {
 }
 
 void Data_Manager::keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust) {
-    kept_if_ended() = {.owner = owner, .adjust = std::move(adjust)};
+    KeptIfEnded& kept = kept_if_ended();
+    if (kept.owner) {
+        // Each adjustment takes itself for all that the record lacks: a second would quietly undo the first.
+        engine::fault(fmt::format("{} may not adjust the save while {} does",
+                                  engine::type_name(typeid(owner)), engine::type_name(typeid(*kept.owner))));
+        return;
+    }
+    kept = {.owner = owner, .adjust = std::move(adjust)};
 }
 
 void Data_Manager::created() {

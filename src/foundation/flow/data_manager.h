@@ -28,7 +28,8 @@ public:
 
     /// What the file must hold, should the application end in this scene, beyond what the record holds: the
     /// takings of a day under way, say. Each save until the scene is left writes the record as `adjust`
-    /// changes a copy of it; the record itself is not changed. One scene at a time; it ends with `owner`.
+    /// changes a copy of it; the record itself is not changed. It ends with `owner`, or when the scene is
+    /// left. One at a time: a second while one is held is refused, as a fault, and the first stays.
     static void keep_if_ended(engine::Component& owner, std::function<void(SaveData&)> adjust);
 
     /// Whether the player is being told, or is yet to be told, of a file moved aside or a failing save.

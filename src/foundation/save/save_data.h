@@ -9,6 +9,8 @@
 
 namespace foundation {
 
+class Data_Manager;
+
 /// The player's whole progress. The fields are the file's keys, in the file's order.
 ///
 /// Every value is within its table's range once loaded, and each list as long as its table once grown.
@@ -72,9 +74,6 @@ struct SaveData {
     /// The cipher switch, which is off in this edition.
     static bool& _angouka();
 
-    /// Writes this record, which may be a changed copy: `Data_Manager` alone calls it, at the save moments. A
-    /// failure leaves the old file, and is told by `failing` and `failure`.
-    void Save() const;
     /// 0 when the last save succeeded; otherwise which run of failing saves since the start it belongs to,
     /// from 1.
     static int failing();
@@ -104,6 +103,13 @@ struct SaveData {
     bool grow_lists();
 
     bool operator==(const SaveData&) const = default;
+
+private:
+    friend class Data_Manager;
+
+    /// Writes this record, which may be a changed copy. Only `Data_Manager` can, at the save moments, so no
+    /// other code writes the file. A failure leaves the old file, and is told by `failing` and `failure`.
+    void Save() const;
 };
 
 /// Changes money or a counter, stopping at 0 and at the largest number that the file holds.
