@@ -83,6 +83,23 @@ TEST_F(MessageWindows, AnswerNewestFirstEvenWhenAnAnswerOpensTheNext) {
     EXPECT_TRUE(game.look().controls.empty());
 }
 
+TEST_F(MessageWindows, AnswerTheComponentThatOpenedThemAndNotItsNeighbours) {
+    Listener& neighbour = asker.object().add<Listener>();
+    OpenWindows neighbours_windows;
+    std::vector<int> overheard;
+    neighbour.on(first, [&](int index) {
+        overheard.push_back(index);
+        neighbours_windows.close_newest();
+    });
+    windows.open(asker, first, "一", {"Btn_Exit"});
+    neighbours_windows.open(neighbour, first, "二", {"Btn_No", "Btn_Yes"});
+    game.tap("Btn_1");
+    game.tap("Btn_0");
+    EXPECT_THAT(overheard, ElementsAre(1));
+    EXPECT_THAT(answers, ElementsAre("First0"));
+    EXPECT_TRUE(game.look().controls.empty());
+}
+
 TEST_F(MessageWindows, GrowToHoldAShortTextWithLineBreaks) {
     windows.open(asker, first, "一\n二\n三\n四", {"Btn_Exit"});
     game.wait(0.1);

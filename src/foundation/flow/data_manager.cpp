@@ -212,7 +212,7 @@ void Data_Manager::tell_player() {
     _notice_failing = of_file ? 0 : SaveData::failing();
     const std::string text =
         of_file ? notice_of(set_aside[_told_set_aside]) : localized("Notice_Save_Failed");
-    _notice = messages->Get_mesageScript().MassageWindow_Put(notice_answer, text, 0, object(), 0,
+    _notice = messages->Get_mesageScript().MassageWindow_Put(notice_answer, text, 0, *this, 0,
                                                              {localized("Notice_Ok")});
 }
 

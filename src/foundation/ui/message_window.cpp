@@ -49,7 +49,7 @@ Vec2 MessageWindow::text_area(const std::string& text) const {
 }
 
 Object& MessageWindow::MassageWindow_Put(engine::Message message_funtion, const std::string& masage_text,
-                                         int basyo, Object& call_obj, float obj_Y,
+                                         int basyo, engine::Component& call_obj, float obj_Y,
                                          const std::vector<std::string>& btn_moji) {
     engine::log::info("追加された関数" + std::string(message_funtion.name()));
     Object& root = _canvas->add_child("MassageWindow");
@@ -105,7 +105,7 @@ void MessageWindow::btn_Down(int index) {
     // Taken off first, because the answer may open the next window.
     const Request request = std::move(_requests.back());
     _requests.pop_back();
-    if (request.call_obj) request.call_obj->send(request.message_funtion, index);
+    if (request.call_obj) request.call_obj->deliver(request.message_funtion, index);
 }
 
 Message_Manager::Message_Manager(const Wiring& wiring) {
@@ -113,13 +113,13 @@ Message_Manager::Message_Manager(const Wiring& wiring) {
                                       wiring.btn_haikei);
 }
 
-void OpenWindows::open(const engine::Component& asker, engine::Message answer, const std::string& text,
+void OpenWindows::open(engine::Component& asker, engine::Message answer, const std::string& text,
                        const std::vector<std::string>& label_keys) {
     std::vector<std::string> labels;
     labels.reserve(label_keys.size());
     for (const auto& key : label_keys) labels.push_back(localized(key));
     MessageWindow& script = engine::find_by_tag<Message_Manager>(Message_Manager::tag)->Get_mesageScript();
-    _windows.emplace_back(script.MassageWindow_Put(answer, text, 0, asker.object(), 0, labels));
+    _windows.emplace_back(script.MassageWindow_Put(answer, text, 0, asker, 0, labels));
 }
 
 void OpenWindows::reword_newest(const std::string& text) const {

@@ -7,8 +7,9 @@
 
 namespace foundation {
 
-/// Builds modal windows with a text and a row of buttons. A press answers the newest window's asker with the
-/// button's index; the asker destroys the window.
+/// Builds modal windows with a text and a row of buttons. A press answers the newest window's asker, the
+/// component that opened it and no other on its object, with the button's index; the asker destroys the
+/// window.
 class MessageWindow {
 public:
     void MassageWindow_Syoki(engine::Object& my_canvas, engine::Sprite haikei, engine::Color font_color,
@@ -16,7 +17,7 @@ public:
 
     /// `basyo` 1 centres the text and 2 aligns it right. Answers with the window's root.
     engine::Object& MassageWindow_Put(engine::Message message_funtion, const std::string& masage_text,
-                                      int basyo, engine::Object& call_obj, float obj_Y,
+                                      int basyo, engine::Component& call_obj, float obj_Y,
                                       const std::vector<std::string>& btn_moji);
 
     /// Whether any window with buttons still waits for its answer. One that its asker took back does not.
@@ -28,7 +29,7 @@ public:
 private:
     struct Request {
         engine::Message message_funtion;
-        engine::Ref<engine::Object> call_obj;
+        engine::Ref<engine::Component> call_obj;
         engine::Ref<engine::Object> window;
     };
 
@@ -73,7 +74,7 @@ private:
 class OpenWindows {
 public:
     /// `answer` is a message that the asker declares; the labels are keys.
-    void open(const engine::Component& asker, engine::Message answer, const std::string& text,
+    void open(engine::Component& asker, engine::Message answer, const std::string& text,
               const std::vector<std::string>& label_keys);
     /// Changes the newest window's text, for another that needs no more room.
     void reword_newest(const std::string& text) const;
