@@ -33,6 +33,19 @@ TEST(Boot, TheLanguageFollowsTheSystemAtEveryStart) {
     }
 }
 
+TEST(SceneTable, GivesEachStoryItsSceneAndNoStoryNone) {
+    for (const auto& [story, name] : {std::pair<int, std::string_view>{0, "S_Tark_0"},
+                                      {5, "S_Tark_6"},
+                                      {6, "S_Tark_5"},
+                                      {11, "S_Tark_11"},
+                                      {12, ""},
+                                      {-1, ""},
+                                      {-2, ""},
+                                      {-6, ""}}) {
+        EXPECT_EQ(scenes::name_of(scenes::story_number(story)), name) << "story " << story;
+    }
+}
+
 class Scenes : public testing::Test {
 protected:
     Scenes() { game.start(support::beginner_record()); }

@@ -32,9 +32,12 @@ inline constexpr std::array<Scene, 12> stories{{{5, "S_Tark_0"},
                                                 {16, "S_Tark_11"}}};
 inline constexpr Scene ending{17, "S_Ending"};
 
-/// The number of story n's scene, which is no scene's when there is no such story.
+/// A number that `Data_Manager::ScreenChange` knows no scene by.
+inline constexpr int no_scene = -2;
+
+/// The number of story n's scene, from 0 to 11, or `no_scene` for any other n: the ending is not a story.
 constexpr int story_number(int story) {
-    return stories[0].number + story;
+    return story >= 0 && story < std::ssize(stories) ? stories[story].number : no_scene;
 }
 
 /// The name of the scene with the number, or nothing.

@@ -48,7 +48,8 @@ void Story_Manager::Massage_Btn_Down(int nam) {
         // A finale that the day's result never led into is the finale still, and not a story seen again.
         const bool finale = _story_hai == Game_Data::Story_Ending && stall::finale_is_due(record);
         (finale ? Game_Data::state().Ending_Start : Game_Data::state().AD_Inter) = true;
-        Data_Manager::ScreenChange(scenes::story_number(_story_hai));
+        Data_Manager::ScreenChange(_story_hai == ending_entry ? scenes::ending.number
+                                                              : scenes::story_number(_story_hai));
         if (finale) stall::pass_last_story(record);
     }
     _mesageWindow.close_newest();
