@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int deepest_nesting = 32;
+
 /// What a list's table makes of it: its length, and the entry that stands for one that is missing or
 /// unreadable. A list of the last menu holds each sushi at most once, and is not filled up to its length.
 template <class Entry>
