@@ -110,6 +110,7 @@ TEST_F(Registration, AFailureLeavesTheFormOpenForAnotherTry) {
     const std::pair<engine::HttpResponse, const char*> failures[] = {
         {{.status = 500}, "请确认网络情况"},
         {{.body = "<html>"}, "请确认网络情况"},
+        {reply_of("no JSON"), "请确认网络情况"},
         {reply_of(R"({"isok":false})"), "请检查证件号"},
         {reply_of(R"({"isok":false,"msg":"今日次数已用完"})"), "今日次数已用完"},
         {reply_of(R"({"isok":true,"accountType":4,"token":"short","msg":"成功"})"), "请确认网络情况"},
