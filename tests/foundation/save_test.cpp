@@ -345,7 +345,7 @@ TEST(Save, OneBadEntryCostsThatEntryAlone) {
              expected.Menyu_Chk = {2, 4};
          }},
     };
-    record.Gest_New[0] = true;
+    record.Gest_New[0] = record.Gest_New[1] = true;
     record.Menyu_Chk = {2, 3, 4};
     for (const Case& one : cases) {
         SCOPED_TRACE(one.pointer);
