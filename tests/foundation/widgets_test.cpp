@@ -98,6 +98,11 @@ TEST_F(MessageWindows, AnswerTheComponentThatOpenedThemAndNotItsNeighbours) {
     EXPECT_THAT(overheard, ElementsAre(1));
     EXPECT_THAT(answers, ElementsAre("First0"));
     EXPECT_TRUE(game.look().controls.empty());
+
+    neighbours_windows.open(neighbour, first, "三", {"Btn_Exit"});
+    neighbour.remove();
+    game.tap("Btn_0");
+    EXPECT_THAT(overheard, ElementsAre(1)) << "a removed component hears nothing";
 }
 
 TEST_F(MessageWindows, GrowToHoldAShortTextWithLineBreaks) {

@@ -46,8 +46,11 @@ public:
     /// Sends one of this component's own messages to it later, on game time.
     Tween invoke(Message message, float seconds);
     /// Gives one of its messages to this component alone, now, where `Object::send` gives it to every
-    /// component of the object. Not declaring it is no error.
-    void deliver(Message message, const Argument& argument = {}) { receive(message.name(), argument); }
+    /// component of the object. Like that, it passes over a removed component, and not declaring it is no
+    /// error.
+    void deliver(Message message, const Argument& argument = {}) {
+        if (!_removed) receive(message.name(), argument);
+    }
 
 protected:
     Component();
