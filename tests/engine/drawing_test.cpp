@@ -14,6 +14,7 @@ using engine::Text;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 using Drawing = BareEngine;
 
 std::string wrapped(const std::string& text, float width) {
@@ -190,7 +191,7 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
     auto& fish = canvas.add_child("fish", {0, -160}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
     const auto still = [&] {
         driver.frames(1);
-        return headless.refresh().width == 0;
+        return headless.refresh().empty();
     };
     ASSERT_FALSE(still()) << "the first frame";
     EXPECT_TRUE(still());
@@ -220,11 +221,57 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
     }
     fish.object().position.x += 2;
     driver.frames(1);
-    const engine::PixelRect moved = headless.refresh();
-    EXPECT_LT(moved.width * moved.height, 576 * 1024 / 10) << "a small move paints a small part";
+    EXPECT_LT(headless.refresh().area(), 576 * 1024 / 10) << "a small move paints a small part";
 
     engine::tween::move_x(fish.object(), 100, 0.5F);
     for (int step = 0; step < 20; ++step) EXPECT_FALSE(still()) << "a tween, frame " << step;
+}
+
+TEST_F(Drawing, WhatChangesFarApartIsPaintedApart) {
+    Object& canvas = add_canvas();
+    const auto add_fish = [&](engine::Vec2 place) -> Object& {
+        Object& fish = canvas.add_child("fish", place);
+        fish.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+        return fish;
+    };
+    Object& top = add_fish({-90, 200});
+    Object& bottom = add_fish({90, -200});
+    driver.frames(1);
+    headless.refresh();
+    top.position.x += 1;
+    bottom.position.x += 1;
+    driver.frames(1);
+    const engine::PixelRegion painted = headless.refresh();
+    EXPECT_EQ(painted.rects().size(), 2);
+    EXPECT_LT(painted.area(), 576 * 1024 / 4) << "not the box around both";
+    EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0);
+}
+
+TEST(PixelRegion, KeepsApartOnlyWhatLiesFarApartAndAFewOfThose) {
+    const std::vector<engine::PixelRect> nine_far_apart = [] {
+        std::vector<engine::PixelRect> rects;
+        for (int i = 0; i < 9; ++i) rects.push_back({i * 100, 0, 10, 10});
+        return rects;
+    }();
+    struct Case {
+        std::string what;
+        std::vector<engine::PixelRect> added;
+        std::vector<engine::PixelRect> kept;
+    };
+    const std::vector<Case> cases{
+        {"far apart", {{0, 0, 10, 10}, {100, 100, 10, 10}}, {{0, 0, 10, 10}, {100, 100, 10, 10}}},
+        {"nearly touching", {{0, 0, 10, 10}, {20, 0, 10, 10}}, {{0, 0, 30, 10}}},
+        // The first two lie apart, and the third apart from the second, but beside the first it comes near
+        // it.
+        {"grown near another", {{0, 0, 10, 10}, {20, 40, 10, 10}, {-40, 20, 35, 10}}, {{-40, 0, 70, 50}}},
+        {"empty", {{0, 0, 0, 10}, {5, 5, 10, -1}}, {}},
+        {"too many", nine_far_apart, {{0, 0, 810, 10}}},
+    };
+    for (const auto& [what, added, kept] : cases) {
+        engine::PixelRegion region;
+        for (const engine::PixelRect& rect : added) region.add(rect);
+        EXPECT_THAT(region.rects(), UnorderedElementsAreArray(kept)) << what;
+    }
 }
 
 TEST_F(Drawing, WhatMovesBeneathSomethingOpaqueIsNotPaintedAgain) {
@@ -266,8 +313,7 @@ TEST_F(Drawing, WhatMovesBeneathSomethingOpaqueIsNotPaintedAgain) {
         painted();
         painted();
         fish.object().position.y += 1;
-        const engine::PixelRect part = painted();
-        EXPECT_EQ(part.width > 0, seen) << what;
+        EXPECT_EQ(!painted().empty(), seen) << what;
         EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what;
         headless.refresh();
     }
@@ -293,7 +339,7 @@ TEST_F(Drawing, WhatIsTurnedOrWrittenIsHiddenByWhatItLiesWhollyBeneath) {
             headless.refresh();
             mover->position.x += 1;
             driver.frames(1);
-            EXPECT_EQ(headless.refresh().width > 0, alpha < 1)
+            EXPECT_EQ(!headless.refresh().empty(), alpha < 1)
                 << what << " beneath a cover of alpha " << alpha;
             EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what;
             headless.refresh();
@@ -314,7 +360,7 @@ TEST_F(Drawing, APictureStretchedWhileItsSizeChangesIsRedrawnSharpOnceItSettles)
     int drawn = 0;
     for (int frame = 0; frame < 5; ++frame) {
         driver.frames(1);
-        drawn += static_cast<int>(headless.refresh().width > 0);
+        drawn += static_cast<int>(!headless.refresh().empty());
     }
     // The tween's last size was drawn by stretching the nearest copy; the next frame makes it sharp.
     EXPECT_EQ(drawn, 1);

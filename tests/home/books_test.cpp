@@ -234,8 +234,7 @@ TEST_F(Books, AnOpenBookIsNotPaintedAgainUntilItsListMoves) {
         int64_t pixels = 0;
         for (int frame = 0; frame < frames; ++frame) {
             game.driver().frames(1);
-            const engine::PixelRect part = game.platform().refresh();
-            pixels += int64_t{part.width} * part.height;
+            pixels += game.platform().refresh().area();
         }
         return static_cast<double>(pixels) / frames / (576 * 1024);
     };

@@ -1,6 +1,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/draw/layers.h"
 
@@ -84,6 +85,11 @@ PixelRect uncovered(PixelRect area, const std::vector<PixelRect>& covers) {
     return area;
 }
 
+/// Closer than this, two rectangles are painted as one.
+constexpr int near = 16;
+/// More separate rectangles than this are painted as one.
+constexpr size_t most_rects = 8;
+
 /// Smaller than this, what is opaque is not worth looking beneath.
 constexpr int least_cover = 48 * 48;
 /// The largest opaque areas that are kept while looking for what they hide.
@@ -97,16 +103,47 @@ PixelRect around(Vec2 centre, float side) {
 
 }  // namespace
 
-std::optional<PixelRect> DrawList::changed_since(const DrawList& before) const {
+void PixelRegion::add(PixelRect rect) {
+    if (engine::empty(rect)) return;
+    // What it grows into may come near others.
+    for (bool grown = true; grown;) {
+        grown = false;
+        const PixelRect reach{rect.x - near, rect.y - near, rect.width + 2 * near, rect.height + 2 * near};
+        for (auto other = _rects.begin(); other != _rects.end(); ++other) {
+            if (!overlap(reach, *other)) continue;
+            rect = bounding(rect, *other);
+            _rects.erase(other);
+            grown = true;
+            break;
+        }
+    }
+    _rects.push_back(rect);
+    if (_rects.size() > most_rects) {
+        _rects = {std::accumulate(_rects.begin(), _rects.end(), PixelRect{}, bounding)};
+    }
+}
+
+void PixelRegion::add(const PixelRegion& other) {
+    for (const PixelRect& rect : other._rects) add(rect);
+}
+
+int64_t PixelRegion::area() const {
+    int64_t area = 0;
+    for (const PixelRect& rect : _rects) area += int64_t{rect.width} * rect.height;
+    return area;
+}
+
+std::optional<PixelRegion> DrawList::changed_since(const DrawList& before) const {
     if (_looks.size() != before._looks.size()) return std::nullopt;
-    PixelRect changed;
+    PixelRegion changed;
     for (size_t i = 0; i < _looks.size(); ++i) {
         const Look& now = _looks[i];
         const Look& then = before._looks[i];
         if (now == then || (hidden(i) && before.hidden(i))) continue;
         // A new clip or filter changes what follows it, wherever that is.
         if (now.kind != then.kind || now.kind == Kind::clip || now.kind == Kind::filter) return std::nullopt;
-        changed = bounding(changed, bounding(seen(i), before.seen(i)));
+        changed.add(seen(i));
+        changed.add(before.seen(i));
     }
     return changed;
 }

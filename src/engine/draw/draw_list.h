@@ -24,6 +24,23 @@ public:
     virtual std::optional<PixelRect> glyph_pixels(const Glyph& glyph, Vec2 pen, Vec2 squash) = 0;
 };
 
+/// A few separate rectangles of pixels. Those that touch or nearly touch are one, and past a few, all are
+/// their bounding box: painting each costs a pass over the frame.
+class PixelRegion {
+public:
+    PixelRegion() = default;
+    explicit PixelRegion(const PixelRect& rect) { add(rect); }
+
+    void add(PixelRect rect);
+    void add(const PixelRegion& other);
+    const std::vector<PixelRect>& rects() const { return _rects; }
+    bool empty() const { return _rects.empty(); }
+    int64_t area() const;
+
+private:
+    std::vector<PixelRect> _rects;
+};
+
 /// A frame's drawing, written down so that it can be compared with the frame before and painted afterwards.
 /// Two lists are the same when a painter that keeps to the rules of whole pixels would make the same picture
 /// of them.
@@ -40,7 +57,7 @@ public:
     bool operator==(const DrawList& other) const { return _looks == other._looks; }
     /// The pixels that may look otherwise than after `before`: nothing when none do, and the whole screen
     /// when that cannot be told.
-    std::optional<PixelRect> changed_since(const DrawList& before) const;
+    std::optional<PixelRegion> changed_since(const DrawList& before) const;
 
     void clip(const Rect& area) override;
     void fill(const Placement& where, Color color) override;

@@ -80,7 +80,7 @@ void Headless::draw() {
     _hardware->display.present();
 }
 
-engine::PixelRect Headless::refresh() {
+engine::PixelRegion Headless::refresh() {
     return _hardware->display.refresh();
 }
 

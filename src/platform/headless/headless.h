@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/draw_list.h"
 #include "platform/shared/common_platform.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ public:
     void draw();
     /// Draws a frame as the window does: only what has changed. Answers where that is, in pixels of the
     /// picture; empty when nothing has.
-    engine::PixelRect refresh();
+    engine::PixelRegion refresh();
     engine::Bitmap capture_window();
     /// The picture as the last draw left it.
     engine::Bitmap screen_as_shown() const;

@@ -10,7 +10,7 @@ void Display::measure() {
     _area.y = (_output.h - _area.h) / 2;
 }
 
-engine::PixelRect Display::refresh() {
+engine::PixelRegion Display::refresh() {
     _frame.record();
     _frame.find_hidden(_painter);
     // A picture stretched for the moment is made sharp in the next frame, even if nothing else changes.
@@ -19,17 +19,21 @@ engine::PixelRect Display::refresh() {
     const auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
     // Kept even when it looks the same, as it may know more of what is hidden.
     std::swap(_frame, _shown);
-    if (changed && (changed->width <= 0 || changed->height <= 0)) return {};
+    if (changed && changed->empty()) return {};
     // What lies in main memory keeps the last frame, so only what changed need be painted again.
     SDL_Surface* target = memory();
     SDL_Window* window = SDL_RenderGetWindow(_renderer.get());
     if (changed && target != nullptr) {
-        _painter.paint_part(_shown, _area, *changed, target);
-        const SDL_Rect part{changed->x + _area.x, changed->y + _area.y, changed->width, changed->height};
-        SDL_Rect shown{};
+        _painter.paint_parts(_shown, _area, *changed, target);
         // The window's own surface is shown a part at a time; anything else as a whole.
-        if (window != nullptr && SDL_IntersectRect(&part, &_area, &shown) == SDL_TRUE) {
-            SDL_UpdateWindowSurfaceRects(window, &shown, 1);
+        if (window != nullptr) {
+            std::vector<SDL_Rect> shown;
+            for (const auto& [x, y, width, height] : changed->rects()) {
+                const SDL_Rect part{x + _area.x, y + _area.y, width, height};
+                if (SDL_IntersectRect(&part, &_area, &shown.emplace_back()) == SDL_FALSE) shown.pop_back();
+            }
+            if (!shown.empty())
+                SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size()));
         } else {
             present();
         }
@@ -39,7 +43,7 @@ engine::PixelRect Display::refresh() {
     }
     _shown_output = _output;
     _shown_valid = true;
-    return changed.value_or(engine::PixelRect{0, 0, _area.w, _area.h});
+    return changed.value_or(engine::PixelRegion({0, 0, _area.w, _area.h}));
 }
 
 void Display::draw(bool still) {

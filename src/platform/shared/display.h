@@ -23,7 +23,7 @@ public:
 
     /// Draws and presents what has changed since the frame on the screen, and answers where that is: in
     /// pixels of the picture, and empty when nothing has.
-    engine::PixelRect refresh();
+    engine::PixelRegion refresh();
     /// The picture on the screen has been lost, or may have been.
     void invalidate() { _shown_valid = false; }
     /// Draws the frame whatever is on the screen, and leaves it to be presented.

@@ -115,27 +115,32 @@ SDL_Color bytes_of(Color color) {
 void SdlPainter::paint(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory) {
     // Far enough beyond the area for what is turned about a point inside it.
     const auto beyond = static_cast<float>(area.w + area.h);
-    paint_within(frame, area, still, memory, {{-beyond, -beyond}, {2 * beyond, 2 * beyond}});
+    const Rect everywhere{{-beyond, -beyond}, {2 * beyond, 2 * beyond}};
+    paint_within(frame, area, still, memory, {&everywhere, 1});
 }
 
-void SdlPainter::paint_part(const engine::DrawList& frame, const SDL_Rect& area,
-                            const engine::PixelRect& part, SDL_Surface* memory) {
+void SdlPainter::paint_parts(const engine::DrawList& frame, const SDL_Rect& area,
+                             const engine::PixelRegion& parts, SDL_Surface* memory) {
     const auto corner = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    paint_within(frame, area, false, memory,
-                 {corner(part.x, part.y), corner(part.x + part.width, part.y + part.height)});
+    std::vector<Rect> limits;
+    for (const engine::PixelRect& part : parts.rects())
+        limits.push_back({corner(part.x, part.y), corner(part.x + part.width, part.y + part.height)});
+    paint_within(frame, area, false, memory, limits);
 }
 
 void SdlPainter::paint_within(const engine::DrawList& frame, const SDL_Rect& area, bool still,
-                              SDL_Surface* memory, const Rect& limit) {
-    _limit = limit;
+                              SDL_Surface* memory, std::span<const Rect> limits) {
     const bool was_in_memory = std::exchange(_memory, Framebuffer::of(memory, area)).has_value();
     if (_memory && !was_in_memory) forget_textures();
     _still = still;
     _stretched_for_now = false;
-    _clip = {};
     SDL_RenderSetViewport(_renderer, &area);
     if (_memory) SDL_RenderFlush(_renderer);
-    frame.replay(*this);
+    for (const Rect& limit : limits) {
+        _limit = limit;
+        _clip = {};
+        frame.replay(*this);
+    }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
     if (++_frame % frames_between_sweeps == 0) forget_unused();

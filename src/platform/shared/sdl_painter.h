@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -18,9 +19,9 @@ public:
     /// Draws a frame into a part of the renderer's target. A `still` is a picture on its own, for which
     /// nothing is stretched to save time. `memory` is the target itself, if that is in main memory.
     void paint(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory);
-    /// Paints only within `part` of the area, over what the last frame left there.
-    void paint_part(const engine::DrawList& frame, const SDL_Rect& area, const engine::PixelRect& part,
-                    SDL_Surface* memory);
+    /// Paints only within `parts` of the area, over what the last frame left there.
+    void paint_parts(const engine::DrawList& frame, const SDL_Rect& area, const engine::PixelRegion& parts,
+                     SDL_Surface* memory);
     /// Whether the last frame stretched a picture for the moment, which the next makes sharp.
     bool stretched_for_now() const { return _stretched_for_now; }
     engine::Bitmap read_back(const SDL_Rect& area) const;
@@ -65,8 +66,9 @@ private:
         uint64_t last_frame = 0;
     };
 
+    /// Replays the frame within each limit in turn.
     void paint_within(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory,
-                      const engine::Rect& limit);
+                      std::span<const engine::Rect> limits);
     const engine::PackedBitmap* pixels_of(const engine::Picture& picture);
     Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
     SDL_Texture* uploaded(Cached& cached) const;
