@@ -358,12 +358,18 @@ TEST_F(Drawing, APictureStretchedWhileItsSizeChangesIsRedrawnSharpOnceItSettles)
         headless.refresh();
     } while (grow.running());
     int drawn = 0;
+    int64_t painted = 0;
     for (int frame = 0; frame < 5; ++frame) {
         driver.frames(1);
-        drawn += static_cast<int>(!headless.refresh().empty());
+        const engine::PixelRegion part = headless.refresh();
+        drawn += static_cast<int>(!part.empty());
+        painted += part.area();
     }
-    // The tween's last size was drawn by stretching the nearest copy; the next frame makes it sharp.
+    // The tween's last size was drawn by stretching the nearest copy; the next frame makes it sharp, there
+    // alone.
     EXPECT_EQ(drawn, 1);
+    EXPECT_LT(painted, 576 * 1024 / 4);
+    EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0);
 }
 
 TEST(PackedBitmap, AnyPartComesBackFromItsFileAndADamagedFileIsRefused) {

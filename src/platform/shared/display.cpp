@@ -13,10 +13,10 @@ void Display::measure() {
 engine::PixelRegion Display::refresh() {
     _frame.record();
     _frame.find_hidden(_painter);
-    // A picture stretched for the moment is made sharp in the next frame, even if nothing else changes.
-    const bool as_shown =
-        _shown_valid && SDL_RectEquals(&_output, &_shown_output) == SDL_TRUE && !_painter.stretched_for_now();
-    const auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
+    const bool as_shown = _shown_valid && SDL_RectEquals(&_output, &_shown_output) == SDL_TRUE;
+    auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
+    // A picture stretched for the moment is made sharp in the next frame, even where nothing else changes.
+    if (changed) changed->add(_painter.stretched_for_now());
     // Kept even when it looks the same, as it may know more of what is hidden.
     std::swap(_frame, _shown);
     if (changed && changed->empty()) return {};

@@ -33,7 +33,7 @@ public:
     /// The picture as it stands, without drawing it again.
     engine::Bitmap as_shown() const { return _painter.read_back(_area); }
     SdlPainter& painter() { return _painter; }
-    bool stretched_for_now() const { return _painter.stretched_for_now(); }
+    bool stretched_for_now() const { return !_painter.stretched_for_now().empty(); }
 
 private:
     void paint(const engine::DrawList& frame, bool still);

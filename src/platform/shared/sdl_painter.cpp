@@ -133,7 +133,7 @@ void SdlPainter::paint_within(const engine::DrawList& frame, const SDL_Rect& are
     const bool was_in_memory = std::exchange(_memory, Framebuffer::of(memory, area)).has_value();
     if (_memory && !was_in_memory) forget_textures();
     _still = still;
-    _stretched_for_now = false;
+    _stretched_for_now = {};
     SDL_RenderSetViewport(_renderer, &area);
     if (_memory) SDL_RenderFlush(_renderer);
     for (const Rect& limit : limits) {
@@ -204,9 +204,21 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
     } else if (engine::reach_of(where).intersection(_clip).empty()) {
         return;
     }
-    if (Cached* cached = sized(picture, {picture.id, part, where.mirrored}, to.w, to.h)) {
-        copy(*cached, to, where.clockwise, color);
+    Cached* cached = sized(picture, {picture.id, part, where.mirrored}, to.w, to.h);
+    if (cached == nullptr) return;
+    copy(*cached, to, where.clockwise, color);
+    if (cached->bitmap.width == to.w && cached->bitmap.height == to.h) return;
+    // Stretched from another size for the moment: where it lies within the clip, with a pixel to spare for
+    // the edges of what is turned.
+    SDL_Rect reach = to;
+    if (!upright(where.clockwise)) {
+        const SDL_Rect box = pixels_by_edges(engine::reach_of(where));
+        reach = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
     }
+    const SDL_Rect clip = pixels_by_edges(_clip);
+    SDL_Rect stretched{};
+    if (SDL_IntersectRect(&reach, &clip, &stretched) == SDL_TRUE)
+        _stretched_for_now.add({stretched.x, stretched.y, stretched.w, stretched.h});
 }
 
 void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color color) {
@@ -264,10 +276,7 @@ SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Sour
     }
     if (nearest != nullptr && !_still) {
         const auto [since, is_new] = sizes.stretched.try_emplace({width, height}, _frame);
-        if (since->second == _frame) {
-            _stretched_for_now = true;
-            return nearest;
-        }
+        if (since->second == _frame) return nearest;
     }
     const engine::PackedBitmap* pixels = pixels_of(picture);
     if (pixels == nullptr || !pixels->holds(source.part)) {

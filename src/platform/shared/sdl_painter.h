@@ -22,8 +22,8 @@ public:
     /// Paints only within `parts` of the area, over what the last frame left there.
     void paint_parts(const engine::DrawList& frame, const SDL_Rect& area, const engine::PixelRegion& parts,
                      SDL_Surface* memory);
-    /// Whether the last frame stretched a picture for the moment, which the next makes sharp.
-    bool stretched_for_now() const { return _stretched_for_now; }
+    /// Where the last frame stretched a picture for the moment, which the next makes sharp.
+    const engine::PixelRegion& stretched_for_now() const { return _stretched_for_now; }
     engine::Bitmap read_back(const SDL_Rect& area) const;
     /// After the renderer has lost them.
     void forget_textures();
@@ -86,7 +86,7 @@ private:
     engine::Rect _limit;  ///< All that is painted lies within it.
     uint64_t _frame = 0;
     bool _still = false;
-    bool _stretched_for_now = false;
+    engine::PixelRegion _stretched_for_now;
 };
 
 }  // namespace platform
