@@ -13,7 +13,7 @@ bool overlap(const PixelRect& a, const PixelRect& b) {
            b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-uint32_t bytes_of(Color color) {
+uint32_t argb_of(Color color) {
     return uint32_t{channel_byte(color.a)} << 24 | uint32_t{channel_byte(color.r)} << 16 |
            uint32_t{channel_byte(color.g)} << 8 | channel_byte(color.b);
 }
@@ -95,12 +95,6 @@ constexpr int least_cover = 48 * 48;
 /// The largest opaque areas that are kept while looking for what they hide.
 constexpr size_t covers_kept = 8;
 
-/// With a pixel to spare for edges that are smoothed.
-PixelRect around(Vec2 centre, float side) {
-    const PixelRect pixels = by_edges(Rect::around(centre, {side, side}));
-    return {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
-}
-
 }  // namespace
 
 void PixelRegion::add(PixelRect rect) {
@@ -148,13 +142,10 @@ std::optional<PixelRegion> DrawList::changed_since(const DrawList& before) const
     return changed;
 }
 
-PixelRect DrawList::reach(const Look& look) {
+PixelRect DrawList::may_touch(const Look& look) {
     if (look.kind == Kind::glyph)
-        return around(look.exactly.rect.min, static_cast<float>(4 * look.glyph.pixels));
-    if (upright(look.exactly.clockwise)) return look.pixels;
-    // With a pixel to spare for edges that are smoothed.
-    const PixelRect pixels = by_edges(reach_of(look.exactly));
-    return {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
+        return with_smoothed_edges(by_edges(reach_of(look.glyph, look.exactly.rect.min)));
+    return upright(look.exactly.clockwise) ? look.pixels : pixels_reached(look.exactly);
 }
 
 void DrawList::record() {
@@ -165,16 +156,17 @@ void DrawList::record() {
     draw_frame(*this);
 }
 
-DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool beneath, Shapes& shapes) const {
+DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool opaque_later,
+                                   Shapes& shapes) const {
     const Look& look = _looks[index];
     const bool opaque = look.color >> 24 == 255;
-    Shape shape{.touched = reach(look)};
+    Shape shape{.touched = may_touch(look)};
     const auto picture_shape = [&](const PixelRect& to) {
         return shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored, to.width,
                                     to.height);
     };
     if (look.kind == Kind::glyph) {
-        if (beneath) {
+        if (opaque_later) {
             shape.touched =
                 shapes.glyph_pixels(look.glyph, look.exactly.rect.min, look.squash).value_or(shape.touched);
         }
@@ -183,7 +175,7 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
     } else if (upright(look.exactly.clockwise)) {
         const PixelRect& to = look.pixels;
         const bool may_cover = opaque && to.width * to.height >= least_cover;
-        if (!beneath && !may_cover) return {common(shape.touched, clip)};
+        if (!opaque_later && !may_cover) return {common(shape.touched, clip)};
         if (const auto known = picture_shape(to)) {
             const auto placed = [&](const PixelRect& part) {
                 return PixelRect{to.x + part.x, to.y + part.y, part.width, part.height};
@@ -191,7 +183,7 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
             shape.touched = placed(known->visible);
             if (may_cover) shape.cover = common(placed(known->solid), clip);
         }
-    } else if (beneath) {
+    } else if (opaque_later) {
         // Turned about the middle of where it would stand upright, as a painter turns it.
         const PixelRect to = by_size(look.exactly.rect);
         if (const auto known = picture_shape(to)) {
@@ -202,8 +194,7 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool ben
             const auto [x, y, width, height] = known->visible;
             const Vec2 min{static_cast<float>(x), static_cast<float>(y)};
             const Vec2 max{static_cast<float>(x + width), static_cast<float>(y + height)};
-            const PixelRect box = by_edges(turn.bounds({min, max}));
-            shape.touched = {box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+            shape.touched = with_smoothed_edges(by_edges(turn.bounds({min, max})));
         }
     }
     shape.touched = common(shape.touched, clip);
@@ -259,7 +250,7 @@ void DrawList::replay(Painter& painter) const {
 
 void DrawList::add(const Step& step, Look look) {
     look.kind = step.kind;
-    look.color = bytes_of(step.color);
+    look.color = argb_of(step.color);
     _steps.push_back(step);
     _looks.push_back(look);
 }
@@ -299,9 +290,7 @@ void DrawList::picture(const Picture& picture, const PixelRect& part, const Plac
 }
 
 void DrawList::glyph(const Glyph& glyph, Vec2 pen, Vec2 squash, Color color) {
-    // No glyph reaches further from its pen than four times the font's size.
-    const auto reach = static_cast<float>(4 * glyph.pixels);
-    if (Rect::around(pen, {reach, reach}).intersection(_clip).empty()) return;
+    if (reach_of(glyph, pen).intersection(_clip).empty()) return;
     add({.kind = Kind::glyph, .where = {{pen, pen}}, .color = color, .glyph = glyph, .squash = squash},
         {.exactly = {{pen, pen}}, .glyph = glyph, .squash = squash});
 }

@@ -54,7 +54,6 @@ public:
     /// Paints what was written down and is not hidden. The pictures that it names must still be held, as they
     /// are until game code next runs.
     void replay(Painter& painter) const;
-    bool operator==(const DrawList& other) const { return _looks == other._looks; }
     /// The pixels that may look otherwise than after `before`: nothing when none do, and the whole screen
     /// when that cannot be told.
     std::optional<PixelRegion> changed_since(const DrawList& before) const;
@@ -92,16 +91,18 @@ private:
     };
 
     void add(const Step& step, Look look);
-    /// The pixels that it may touch.
-    static PixelRect reach(const Look& look);
+    /// The pixels that it may touch, as far as that is known without the painter.
+    static PixelRect may_touch(const Look& look);
     struct Shape {
         PixelRect touched;  ///< What it may change, within its clip.
         PixelRect cover;    ///< What it covers with opaque colour; empty when that is not known.
     };
-    /// Looked into more closely when it lies `beneath` something opaque.
-    Shape shape_of(size_t index, const PixelRect& clip, bool beneath, Shapes& shapes) const;
+    /// Looked into more closely when anything opaque is drawn after it, which may hide it.
+    Shape shape_of(size_t index, const PixelRect& clip, bool opaque_later, Shapes& shapes) const;
     /// The pixels that it may change in the picture: all that it may touch, unless what hides it is known.
-    PixelRect seen(size_t index) const { return index < _seen.size() ? _seen[index] : reach(_looks[index]); }
+    PixelRect seen(size_t index) const {
+        return index < _seen.size() ? _seen[index] : may_touch(_looks[index]);
+    }
     bool hidden(size_t index) const {
         const Kind kind = _looks[index].kind;
         return kind != Kind::clip && kind != Kind::filter && index < _seen.size() &&

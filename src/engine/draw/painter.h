@@ -81,6 +81,17 @@ inline Rect reach_of(const Placement& where) {
                         {size.x * cosine + size.y * sine, size.x * sine + size.y * cosine});
 }
 
+/// With a pixel to spare for edges that are smoothed.
+inline PixelRect with_smoothed_edges(const PixelRect& pixels) {
+    return {pixels.x - 1, pixels.y - 1, pixels.width + 2, pixels.height + 2};
+}
+/// The whole pixels that a placement may touch: its rectangle by size when upright, else the upright box of
+/// the turned one, whose edges are smoothed.
+inline PixelRect pixels_reached(const Placement& where) {
+    if (upright(where.clockwise)) return by_size(where.rect);
+    return with_smoothed_edges(by_edges(reach_of(where)));
+}
+
 /// The font's regional forms of the shared characters.
 enum class Script { simplified_chinese, traditional_chinese, japanese, korean };
 
@@ -91,6 +102,12 @@ struct Glyph {
     int outline = 0;  ///< With this many pixels, the glyph's outline is drawn in place of the glyph.
     auto operator<=>(const Glyph&) const = default;
 };
+
+/// What a glyph may cover: no glyph reaches further from its pen than twice the font's size.
+inline Rect reach_of(const Glyph& glyph, Vec2 pen) {
+    const auto side = static_cast<float>(4 * glyph.pixels);
+    return Rect::around(pen, {side, side});
+}
 
 class Fonts {
 public:

@@ -105,7 +105,7 @@ engine::PixelRect solid_middle(const engine::Bitmap& bitmap) {
     return best;
 }
 
-SDL_Color bytes_of(Color color) {
+SDL_Color sdl_color(Color color) {
     using engine::channel_byte;
     return {channel_byte(color.r), channel_byte(color.g), channel_byte(color.b), channel_byte(color.a)};
 }
@@ -165,7 +165,7 @@ void SdlPainter::clip(const Rect& asked) {
 }
 
 void SdlPainter::fill(const engine::Placement& where, Color color) {
-    const SDL_Color bytes = bytes_of(color);
+    const SDL_Color bytes = sdl_color(color);
     SDL_SetRenderDrawBlendMode(_renderer, bytes.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (upright(where.clockwise)) {
         const SDL_Rect rect = pixels_by_edges(where.rect.intersection(_clip));
@@ -186,7 +186,7 @@ void SdlPainter::fill(const engine::Placement& where, Color color) {
 }
 
 void SdlPainter::filter(Color color) {
-    const SDL_Color bytes = bytes_of(color);
+    const SDL_Color bytes = sdl_color(color);
     if (_memory) return _memory->filter(bytes);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(_renderer, bytes.r, bytes.g, bytes.b, 255);
@@ -208,13 +208,8 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
     if (cached == nullptr) return;
     copy(*cached, to, where.clockwise, color);
     if (cached->bitmap.width == to.w && cached->bitmap.height == to.h) return;
-    // Stretched from another size for the moment: where it lies within the clip, with a pixel to spare for
-    // the edges of what is turned.
-    SDL_Rect reach = to;
-    if (!upright(where.clockwise)) {
-        const SDL_Rect box = pixels_by_edges(engine::reach_of(where));
-        reach = {box.x - 1, box.y - 1, box.w + 2, box.h + 2};
-    }
+    // Stretched from another size for the moment, where it lies within the clip.
+    const SDL_Rect reach = sdl_rect(engine::pixels_reached(where));
     const SDL_Rect clip = pixels_by_edges(_clip);
     SDL_Rect stretched{};
     if (SDL_IntersectRect(&reach, &clip, &stretched) == SDL_TRUE)
@@ -222,8 +217,7 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
 }
 
 void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color color) {
-    const auto reach = static_cast<float>(4 * glyph.pixels);
-    if (Rect::around(pen, {reach, reach}).intersection(_clip).empty()) return;
+    if (engine::reach_of(glyph, pen).intersection(_clip).empty()) return;
     const auto [entry, is_new] = _glyphs.try_emplace(glyph);
     Cached& cached = entry->second;
     if (is_new) {
@@ -249,7 +243,7 @@ std::optional<engine::PixelRect> SdlPainter::glyph_pixels(const engine::Glyph& g
 }
 
 void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color color) {
-    const SDL_Color bytes = bytes_of(color);
+    const SDL_Color bytes = sdl_color(color);
     cached.last_frame = _frame;
     if (_memory) return _memory->copy(cached.bitmap, to, upright(clockwise) ? 0 : clockwise, bytes);
     SDL_Texture* texture = uploaded(cached);
