@@ -247,6 +247,25 @@ TEST_F(Drawing, WhatChangesFarApartIsPaintedApart) {
     EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0);
 }
 
+TEST_F(Drawing, WhatComesOrGoesIsPaintedOnlyWhereItLies) {
+    Object& canvas = add_canvas();
+    canvas.add_child("fish", {-90, 200}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    canvas.add_child("words", {0, -200}, {200, 30}).add<Text>("一二三");
+    Object& early = canvas.add_child("early fish", {90, 200});
+    early.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    // Drawn before the others, which then move up and down the list.
+    early.order = -1;
+    driver.frames(1);
+    headless.refresh();
+    for (const bool shown : {false, true}) {
+        early.set_active(shown);
+        driver.frames(1);
+        EXPECT_LT(headless.refresh().area(), 576 * 1024 / 8) << "shown: " << shown;
+        EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << "shown: " << shown;
+        headless.refresh();
+    }
+}
+
 TEST(PixelRegion, KeepsApartOnlyWhatLiesFarApartAndAFewOfThose) {
     const std::vector<engine::PixelRect> nine_far_apart = [] {
         std::vector<engine::PixelRect> rects;

@@ -239,9 +239,9 @@ TEST_F(Books, AnOpenBookIsNotPaintedAgainUntilItsListMoves) {
         return static_cast<double>(pixels) / frames / (576 * 1024);
     };
     painted_in(1);
-    EXPECT_LT(painted_in(120), 0.1);
+    EXPECT_LT(painted_in(120), 0.02);
     game.driver().wheel(game.control("ScrollView").centre, 1);
-    EXPECT_GT(painted_in(10), 0.1);
+    EXPECT_GT(painted_in(10), 0.05);
 }
 
 TEST_F(Books, EveryPageFitsInEveryLanguage) {

@@ -128,16 +128,48 @@ int64_t PixelRegion::area() const {
 }
 
 std::optional<PixelRegion> DrawList::changed_since(const DrawList& before) const {
-    if (_looks.size() != before._looks.size()) return std::nullopt;
+    const size_t now_count = _looks.size();
+    const size_t then_count = before._looks.size();
+    const auto alike = [&](size_t now, size_t then) {
+        return _looks[now] == before._looks[then] || (hidden(now) && before.hidden(then));
+    };
+    // A new clip or filter changes what follows it, wherever that is.
+    const auto changes_what_follows = [](const Look& look) {
+        return look.kind == Kind::clip || look.kind == Kind::filter;
+    };
     PixelRegion changed;
-    for (size_t i = 0; i < _looks.size(); ++i) {
-        const Look& now = _looks[i];
-        const Look& then = before._looks[i];
-        if (now == then || (hidden(i) && before.hidden(i))) continue;
-        // A new clip or filter changes what follows it, wherever that is.
-        if (now.kind != then.kind || now.kind == Kind::clip || now.kind == Kind::filter) return std::nullopt;
-        changed.add(seen(i));
-        changed.add(before.seen(i));
+    if (now_count == then_count) {
+        for (size_t i = 0; i < now_count; ++i) {
+            if (alike(i, i)) continue;
+            const Look& now = _looks[i];
+            if (now.kind != before._looks[i].kind || changes_what_follows(now)) return std::nullopt;
+            changed.add(seen(i));
+            changed.add(before.seen(i));
+        }
+        return changed;
+    }
+    // Some steps came or went: those before them are matched from the start, and those after them from the
+    // end.
+    const size_t shared = std::min(now_count, then_count);
+    size_t front = 0;
+    while (front < shared && alike(front, front)) ++front;
+    size_t back = 0;
+    while (back < shared - front && alike(now_count - 1 - back, then_count - 1 - back)) ++back;
+    // A clip among them changes nothing beyond them, so long as the same clip holds where the lists meet
+    // again.
+    const auto clip_before = [](const DrawList& list, size_t end) {
+        for (size_t i = end; i-- > 0;) {
+            if (list._looks[i].kind == Kind::clip) return list._looks[i].pixels;
+        }
+        return PixelRect{};
+    };
+    if (clip_before(*this, now_count - back) != clip_before(before, then_count - back)) return std::nullopt;
+    for (const auto& [list, count] : {std::pair{this, now_count}, {&before, then_count}}) {
+        for (size_t i = front; i < count - back; ++i) {
+            const Kind kind = list->_looks[i].kind;
+            if (kind == Kind::filter) return std::nullopt;
+            if (kind != Kind::clip) changed.add(list->seen(i));
+        }
     }
     return changed;
 }
