@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
             data_folder ? std::filesystem::path(*data_folder) : platform::default_data_folder(), config);
         std::random_device entropy;
         device.seed = uint64_t{entropy()} << 32 | entropy();
+        // For the benchmark, which measures a screen that chance would show only now and then.
+        if (const char* seed = std::getenv("TIDESIDE_SEED"); seed != nullptr && *seed != '\0')
+            device.seed = std::stoull(seed);
         device.locale = platform::system_locale();
 
         platform::Desktop desktop(std::move(device), title);

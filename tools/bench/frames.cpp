@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "bench/bare_loop.h"
@@ -26,8 +28,12 @@ struct Film {
     std::vector<double> wholes;
 };
 
+/// How a frame is painted: all of it, or as the window paints it, only where it has changed.
+enum class Painting { whole, as_the_window };
+
 /// Draws and times every frame that is played. The robot's looking and thinking is left out.
-Film film(void (*play)(TestGame&), const std::string& scene, const platform::Headless::Options& screen = {}) {
+Film film(void (*play)(TestGame&), const std::string& scene, const platform::Headless::Options& screen = {},
+          Painting painting = Painting::whole) {
     TestGame game;
     game.options.screen = screen;
     start_at_the_fullest(game);
@@ -39,7 +45,11 @@ Film film(void (*play)(TestGame&), const std::string& scene, const platform::Hea
     game.driver().before_frame = [&] { watch = {}; };
     game.driver().after_frame = [&] {
         result.updates.push_back(watch.elapsed());
-        game.platform().draw();
+        if (painting == Painting::whole) {
+            game.platform().draw();
+        } else {
+            game.platform().refresh();
+        }
         result.wholes.push_back(watch.elapsed());
     };
     play(game);
@@ -100,6 +110,20 @@ void print_busiest(std::string_view name, const Film& seen, const std::vector<do
     print(fmt::format("{}: slowest frame", name), percentile(seen.wholes, 100), "ms");
 }
 
+/// The window paints only what has changed, so a frame that changes little takes less than the bare loop's.
+void print_painted_as_the_window(std::string_view name, const Film& seen, const std::vector<double>& bare,
+                                 std::optional<double> goal = std::nullopt) {
+    const double slow = percentile(seen.wholes, 99);
+    print(fmt::format("{}, painted as the window paints: mean", name), mean(seen.wholes), "ms");
+    print(fmt::format("{}, so: 99th percentile", name), slow, "ms");
+    const std::string over = fmt::format("{}, so: that, over the bare loop's", name);
+    if (goal) {
+        print_at_most(over, slow / percentile(bare, 99), "times", *goal);
+    } else {
+        print(over, slow / percentile(bare, 99), "times");
+    }
+}
+
 void print_hitches(std::string_view name, const Film& seen) {
     print(fmt::format("{}: update and draw, 99th percentile", name), percentile(seen.wholes, 99), "ms");
     print(fmt::format("{}: slowest frame", name), percentile(seen.wholes, 100), "ms");
@@ -129,6 +153,8 @@ void measure_frames() {
     print("Bare SDL loop, a backdrop and 120 sprites: mean", mean(bare), "ms");
     print("Bare SDL loop: 99th percentile", percentile(bare, 99), "ms");
     print_busiest("Fullest stall", film(work_a_day, "G_Sushi"), bare);
+    print_painted_as_the_window("Fullest stall", film(work_a_day, "G_Sushi", screen, Painting::as_the_window),
+                                bare);
     print_busiest("Densest fishing", film(fish_a_trip, "G_Turi"), bare);
 
     // The window that a 4K screen gets.
@@ -137,6 +163,8 @@ void measure_frames() {
     print("Bare SDL loop at 1188 x 2112: mean", mean(bare_large), "ms");
     print("Bare SDL loop at 1188 x 2112: 99th percentile", percentile(bare_large, 99), "ms");
     print_busiest("Fullest stall at 1188 x 2112", film(work_a_day, "G_Sushi", large), bare_large);
+    print_painted_as_the_window("Fullest stall at 1188 x 2112",
+                                film(work_a_day, "G_Sushi", large, Painting::as_the_window), bare_large, 1.3);
 
     print_hitches("Home, panels opening and scrolling", film(open_every_panel, "S_Serect"));
     print_hitches("Stories, with their fades and loads", film(read_the_stories, "S_Serect"));
