@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/services/platform.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,7 @@ public:
             const std::scoped_lock lock(_mutex);
             _queue.push_back(std::move(job));
         }
-        if (!_thread.joinable()) _thread = std::thread(&Worker::work, this);
+        if (!_thread.joinable()) _thread = std::thread(&Worker::work, this, std::ref(platform()));
         _wake.notify_one();
     }
 
@@ -63,7 +64,13 @@ public:
     }
 
 private:
-    void work() {
+    void work(Platform& platform) {
+        serve();
+        // What the platform's libraries keep for each thread would otherwise outlive this one.
+        platform.release_thread();
+    }
+
+    void serve() {
         std::unique_lock lock(_mutex);
         while (true) {
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });

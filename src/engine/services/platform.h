@@ -62,6 +62,9 @@ public:
     virtual std::optional<Bitmap> decode_picture(std::string_view bytes, const PictureLimits& limits) = 0;
     virtual std::string encode_picture(const Bitmap& bitmap, PictureFormat format) = 0;
     virtual Bitmap capture_screen() = 0;
+    /// Lets go of what the libraries behind these keep for the calling thread, which is a worker of the run's
+    /// own and is about to end.
+    virtual void release_thread() = 0;
 
     /// Whether the data folder's path still leads to the folder that this run holds for itself. One moved
     /// away and replaced by another may be another copy's by now.

@@ -1,5 +1,7 @@
 #include "platform/shared/common_platform.h"
 
+#include <SDL_thread.h>
+
 #include "platform/shared/bitmaps.h"
 #include "platform/shared/http_client.h"
 #include "platform/shared/typeface.h"
@@ -17,6 +19,11 @@ std::optional<engine::Bitmap> CommonPlatform::decode_picture(std::string_view by
 
 std::string CommonPlatform::encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) {
     return encode_bitmap(bitmap, format);
+}
+
+void CommonPlatform::release_thread() {
+    // The image library's errors are kept by SDL for each thread, and only SDL's own threads free theirs.
+    SDL_TLSCleanup();
 }
 
 void CommonPlatform::replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,

@@ -16,6 +16,7 @@ public:
     std::optional<engine::Bitmap> decode_picture(std::string_view bytes,
                                                  const engine::PictureLimits& limits) override;
     std::string encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) override;
+    void release_thread() override;
     void replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
                       std::string_view bytes) override;
     std::unique_ptr<engine::Transfer> send(const engine::HttpRequest& request) override;
