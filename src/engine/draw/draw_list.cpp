@@ -137,19 +137,21 @@ std::optional<PixelRegion> DrawList::changed_since(const DrawList& before) const
     const auto changes_what_follows = [](const Look& look) {
         return look.kind == Kind::clip || look.kind == Kind::filter;
     };
-    PixelRegion changed;
     if (now_count == then_count) {
-        for (size_t i = 0; i < now_count; ++i) {
+        PixelRegion changed;
+        bool step_by_step = true;
+        for (size_t i = 0; i < now_count && step_by_step; ++i) {
             if (alike(i, i)) continue;
             const Look& now = _looks[i];
-            if (now.kind != before._looks[i].kind || changes_what_follows(now)) return std::nullopt;
+            step_by_step = now.kind == before._looks[i].kind && !changes_what_follows(now);
             changed.add(seen(i));
             changed.add(before.seen(i));
         }
-        return changed;
+        if (step_by_step) return changed;
     }
-    // Some steps came or went: those before them are matched from the start, and those after them from the
+    // Some steps came and went: those before them are matched from the start, and those after them from the
     // end.
+    PixelRegion changed;
     const size_t shared = std::min(now_count, then_count);
     size_t front = 0;
     while (front < shared && alike(front, front)) ++front;
