@@ -6,6 +6,9 @@
 
 namespace bench {
 
+/// The longest that a frame of the game may take, in milliseconds.
+constexpr double frame_goal = 8;
+
 /// Reads the wall clock, in milliseconds since it was made.
 class Stopwatch {
 public:

@@ -104,7 +104,7 @@ void print_busiest(std::string_view name, const Film& seen, const std::vector<do
     print_at_most(fmt::format("{}: update, mean of {} frames", name, seen.updates.size()), mean(seen.updates),
                   "ms", 0.1);
     print(fmt::format("{}: update and draw, mean", name), mean(seen.wholes), "ms");
-    print_at_most(fmt::format("{}: update and draw, 99th percentile", name), slow, "ms", 8);
+    print_at_most(fmt::format("{}: update and draw, 99th percentile", name), slow, "ms", frame_goal);
     print_at_most(fmt::format("{}: that, over the bare loop's", name), slow / percentile(bare, 99), "times",
                   2);
     print(fmt::format("{}: slowest frame", name), percentile(seen.wholes, 100), "ms");

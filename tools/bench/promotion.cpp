@@ -1,3 +1,4 @@
+#include <cstring>
 #include <thread>
 
 #include <fmt/format.h>
@@ -26,17 +27,20 @@ double resident_megabytes() {
     return std::stod(status.substr(status.find(field) + field.size())) * 1024 / 1e6;
 }
 
-/// Opens the panel on a list of as many items from the hostile server, which answers every picture with this
-/// one.
-void serve_list(int items, const std::string& picture) {
+/// Opens the panel on a list of as many items from the hostile server, which answers the picture of item i
+/// with the (i % count)th of these.
+void serve_list(int items, std::vector<std::string> pictures) {
     nlohmann::json list;
     for (int i = 0; i < items; ++i) {
         list["Items"].push_back({{"Link", fmt::format("https://example.org/{}", i)},
                                  {"Image", fmt::format("{}{}.png", hostile_server, i)}});
     }
-    engine::serve(hostile_server, [body = list.dump(), picture](const engine::HttpRequest& request) {
-        return engine::HttpResponse{.body = request.url.ends_with("list") ? body : picture};
-    });
+    engine::serve(hostile_server,
+                  [body = list.dump(), pictures = std::move(pictures)](const engine::HttpRequest& request) {
+                      if (request.url.ends_with("list")) return engine::HttpResponse{.body = body};
+                      const size_t item = std::stoul(request.url.substr(std::strlen(hostile_server)));
+                      return engine::HttpResponse{.body = pictures[item % pictures.size()]};
+                  });
     publisher::SimpleWebview::ShowWebviewInformation(std::string(hostile_server) + "list", {});
 }
 
@@ -47,39 +51,59 @@ int64_t shown_items() {
     });
 }
 
-/// Opens the panel on ten pictures as large as it takes, with shades that a PNG cannot pack away, and times
-/// every frame, paced as the window paces them, until all are shown.
-void time_frames_while_loading() {
+/// Opens the panel over the title on ten pictures as large as it takes, each with shades of its own that a
+/// PNG cannot pack away, and times every frame, paced as the window paces them, until all are shown and the
+/// list has been scrolled to its end, so that each picture has been drawn.
+void time_frames_while_loading(const platform::Headless::Options& screen) {
     constexpr int items = 10;
     constexpr int side = 2048;
     constexpr double frame_milliseconds = 1000.0 / 60;
     TestGame game;
+    game.options.screen = screen;
     game.start(support::beginner_record());
-    game.driver().frames(30);
-    engine::Bitmap shades{side, side, std::vector<uint32_t>(size_t(side) * side)};
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x)
-            shades.pixels[size_t(y) * side + x] =
-                0xFF000000 | (x & 255) << 16 | (y & 255) << 8 | ((x ^ y) & 255);
+    // As in the game, which opens the panel two seconds after the player has logged in, three seconds after
+    // the launch: the title has been on the screen, and the launch's own steps are over.
+    constexpr int frames_before_the_panel = 5 * 60;
+    game.driver().after_frame = [&] { game.platform().draw(); };
+    game.driver().frames(frames_before_the_panel);
+    game.driver().after_frame = nullptr;
+    // Each its own, so that none is drawn from another's pixels.
+    std::vector<std::string> pictures;
+    for (int i = 0; i < items; ++i) {
+        engine::Bitmap shades{side, side, std::vector<uint32_t>(size_t(side) * side)};
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x)
+                shades.pixels[size_t(y) * side + x] =
+                    0xFF000000 | (x & 255) << 16 | (y & 255) << 8 | ((x ^ y ^ i) & 255);
+        }
+        pictures.push_back(game.platform().encode_picture(shades, engine::PictureFormat::png));
     }
-    serve_list(items, game.platform().encode_picture(shades, engine::PictureFormat::png));
+    serve_list(items, std::move(pictures));
 
     std::vector<double> frames;
-    const Stopwatch loading;
-    while (shown_items() < items && loading.elapsed() < 60'000) {
+    const auto timed_frame = [&] {
         const Stopwatch frame;
         game.driver().frames(1);
         game.platform().draw();
         frames.push_back(frame.elapsed());
         std::this_thread::sleep_for(
             std::chrono::duration<double, std::milli>(frame_milliseconds - frame.elapsed()));
+    };
+    const Stopwatch loading;
+    while (shown_items() < items && loading.elapsed() < 60'000) timed_frame();
+    const double seconds = loading.elapsed() / 1000;
+    const auto view = game.find_control("ScrollView");
+    for (int turn = 0; view && turn < 3 * items; ++turn) {
+        game.driver().wheel(view->centre, 3);
+        timed_frame();
     }
-    const std::string what = fmt::format("Promotion panel loading {} × {} × {}", items, side, side);
-    print(what + ": seconds until all are shown", loading.elapsed() / 1000, "s");
+    const std::string what = fmt::format("Promotion panel at {} x {} loading {} × {} × {}", screen.width,
+                                         screen.height, items, side, side);
+    print(what + ": seconds until all are shown", seconds, "s");
     print(what + ": frames, 99th percentile", percentile(frames, 99), "ms");
-    print(what + ": frames longer than 8 ms",
-          static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > 8; })), "");
-    print_at_most(what + ": slowest frame", percentile(frames, 100), "ms", 8);
+    print(fmt::format("{}: frames longer than {} ms", what, frame_goal),
+          static_cast<double>(std::ranges::count_if(frames, [](double ms) { return ms > frame_goal; })), "");
+    print_at_most(what + ": slowest frame", percentile(frames, 100), "ms", frame_goal);
 }
 
 /// Opens the panel on a list whose every picture is one colour at this size: small to send, large to decode.
@@ -93,7 +117,7 @@ void watch_hostile_list(int width, int height) {
         engine::PictureFormat::png);
     const double before = resident_megabytes();
 
-    serve_list(hostile_items, picture);
+    serve_list(hostile_items, {picture});
 
     // Through the whole list and back, so that every picture that is shown is drawn.
     double highest = before;
@@ -119,7 +143,9 @@ void watch_hostile_list(int width, int height) {
 }  // namespace
 
 void measure_promotion() {
-    time_frames_while_loading();
+    time_frames_while_loading({});
+    // The window that a 4K screen gets.
+    time_frames_while_loading({.width = 1188, .height = 2112});
     // The largest that a file may declare, and the most that the panel keeps of one.
     watch_hostile_list(4096, 4096);
     watch_hostile_list(1024, 2048);
