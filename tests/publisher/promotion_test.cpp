@@ -111,7 +111,9 @@ protected:
 
     /// Serves a picture of one colour at this address of the picture server.
     std::string add_picture(const std::string& name, int width, int height) {
-        const engine::Bitmap bitmap{width, height, std::vector<uint32_t>(size_t(width) * height, 0xFF3070A0)};
+        return add_picture(name, {width, height, std::vector<uint32_t>(size_t(width) * height, 0xFF3070A0)});
+    }
+    std::string add_picture(const std::string& name, const engine::Bitmap& bitmap) {
         const std::string png = game.platform().encode_picture(bitmap, engine::PictureFormat::png);
         const std::scoped_lock lock(_mutex);
         _more_pictures[name] = png;
@@ -263,6 +265,31 @@ TEST_F(Webview, GoesOnWhileItsPicturesAreDecodedAndMayCloseOrQuitMeanwhile) {
 
     open_while_decoding_waits();
     game.quit();
+}
+
+TEST_F(Webview, DrawsAPictureFirstFromPixelsResampledOffTheFrameThatAreThoseThatTheFrameWouldMake) {
+    // Shades that every resampling blends, narrowed to 800 on decoding and then drawn smaller.
+    engine::Bitmap shades{1000, 600, std::vector<uint32_t>(size_t(1000) * 600)};
+    for (size_t i = 0; i < shades.pixels.size(); ++i) shades.pixels[i] = 0xFF000000 | (i * 2654435761U >> 8);
+    open({.body = nlohmann::json{{"Items",
+                                  {{{"Link", "https://a.example.org"},
+                                    {"Image", add_picture("shades.png", shades)}}}}}
+                      .dump()});
+    game.wait_until([&] { return !items().empty(); }, "the picture");
+    engine::Image& image = *shown_items().at(0)->get<engine::Image>();
+    const std::shared_ptr<engine::Bitmap> ahead = image.sprite->picture.drawn;
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(std::pair(ahead->width, ahead->height), std::pair(464, 278));  // 232 units of 2 pixels.
+
+    game.platform().draw();
+    EXPECT_EQ(ahead->width, 0) << "the painter made the picture again";
+    const engine::Bitmap first = game.platform().screen_as_shown();
+    auto plain = std::make_shared<engine::SpriteData>(*image.sprite);
+    plain->picture.drawn = nullptr;
+    image.sprite = plain;
+    game.platform().painter().forget_backdrops();
+    game.platform().draw();
+    EXPECT_TRUE(first.pixels == game.platform().screen_as_shown().pixels);
 }
 
 TEST_F(Webview, GivesAPlaceOnlyToWhatOpensAndIsSentOverHttps) {

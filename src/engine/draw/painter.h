@@ -30,6 +30,10 @@ struct Picture {
     uint64_t id = 0;  ///< The same for the same pixels, across runs.
     std::filesystem::path file;
     std::shared_ptr<const Bitmap> bitmap;
+    /// The whole bitmap resampled ahead, off the frame, to the size at which it is expected to be drawn,
+    /// upright and unmirrored, exactly as the painter would resample it. Its pixels are the painter's to
+    /// take, the first time that it draws the picture at that size, so that they are not held twice.
+    std::shared_ptr<Bitmap> drawn;
 };
 
 struct PixelRect {

@@ -18,11 +18,24 @@ namespace {
 struct Job {
     std::string bytes;
     PictureLimits limits;
+    float drawn_width = 0;
     Sprite picture;
     std::string error;  ///< Told by the main thread, which the log belongs to.
     bool finished = false;
     bool abandoned = false;
 };
+
+/// The picture with its pixels made ahead at the size at which a painter puts it `width` pixels wide.
+Sprite drawn_ahead(const Sprite& picture, float width) {
+    const Bitmap& bitmap = *picture->picture.bitmap;
+    const float height = static_cast<float>(bitmap.height) * width / static_cast<float>(bitmap.width);
+    const PixelRect size = by_size({{}, {width, height}});
+    if (size.width <= 0 || size.height <= 0) return picture;
+    auto ready = std::make_shared<SpriteData>(*picture);
+    ready->picture.drawn =
+        std::make_shared<Bitmap>(platform().resample_picture(bitmap, size.width, size.height));
+    return ready;
+}
 
 /// The worker thread and what it shares with the main thread, which is all under its lock. It ends with the
 /// run, after the picture that it is decoding.
@@ -81,11 +94,13 @@ private:
             _decoding = true;
             const std::string bytes = std::move(job->bytes);
             const PictureLimits limits = job->limits;
+            const float drawn_width = job->drawn_width;
             lock.unlock();
             Sprite picture;
             std::string error;
             try {
                 picture = decode_sprite(bytes, limits);
+                if (picture && drawn_width > 0) picture = drawn_ahead(picture, drawn_width);
             } catch (const std::exception& failure) {
                 // Nothing may escape the thread: to the frame this is a picture that does not decode.
                 error = failure.what();
@@ -119,9 +134,10 @@ struct Pictures {
 }  // namespace
 
 void decode_sprite_later(Ref<Tracked> owner, std::string bytes, const PictureLimits& limits,
-                         std::function<void(const Sprite&)> done) {
+                         std::function<void(const Sprite&)> done, float drawn_width) {
     auto& pictures = per_run<Pictures>();
-    auto job = std::make_shared<Job>(Job{.bytes = std::move(bytes), .limits = limits});
+    auto job =
+        std::make_shared<Job>(Job{.bytes = std::move(bytes), .limits = limits, .drawn_width = drawn_width});
     pictures.worker.add(job);
     pictures.callers.push_back({std::move(owner), std::move(job), std::move(done)});
 }

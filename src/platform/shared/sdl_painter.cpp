@@ -105,6 +105,15 @@ engine::PixelRect solid_middle(const engine::Bitmap& bitmap) {
     return best;
 }
 
+/// The picture's pixels at this size, when they were resampled before it was first drawn.
+engine::Bitmap* made_ahead(const engine::Picture& picture, const engine::PixelRect& part, bool mirrored,
+                           int width, int height) {
+    engine::Bitmap* drawn = picture.drawn.get();
+    if (drawn == nullptr || mirrored || drawn->width != width || drawn->height != height) return nullptr;
+    const bool whole = part == engine::PixelRect{0, 0, picture.bitmap->width, picture.bitmap->height};
+    return whole ? drawn : nullptr;
+}
+
 SDL_Color sdl_color(Color color) {
     using engine::channel_byte;
     return {channel_byte(color.r), channel_byte(color.g), channel_byte(color.b), channel_byte(color.a)};
@@ -272,13 +281,15 @@ SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Sour
         const auto [since, is_new] = sizes.stretched.try_emplace({width, height}, _frame);
         if (since->second == _frame) return nearest;
     }
-    const engine::PackedBitmap* pixels = pixels_of(picture);
-    if (pixels == nullptr || !pixels->holds(source.part)) {
+    engine::Bitmap* ahead = made_ahead(picture, source.part, source.mirrored, width, height);
+    const engine::PackedBitmap* pixels = ahead != nullptr ? nullptr : pixels_of(picture);
+    if (ahead == nullptr && (pixels == nullptr || !pixels->holds(source.part))) {
         engine::fault("missing picture " + picture.file.string());
         return nullptr;
     }
-    Cached& made =
-        sizes.made.emplace_back(Cached{resample(*pixels, source.part, width, height, source.mirrored)});
+    Cached& made = sizes.made.emplace_back(
+        Cached{ahead != nullptr ? std::exchange(*ahead, {})
+                                : resample(*pixels, source.part, width, height, source.mirrored)});
     made.shape = {visible_part(made.bitmap), solid_middle(made.bitmap)};
     return &made;
 }

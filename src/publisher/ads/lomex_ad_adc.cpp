@@ -97,14 +97,16 @@ void LomexAdAdc::HTTPReqJson(Owner owner, const std::string& url, OnText onSucce
 
 void LomexAdAdc::HTTPFetchTexture(engine::Object& parent, const std::string& url,
                                   std::function<void(engine::Object&, const engine::Sprite&)> onSuccess,
-                                  const OnText& onFail, const engine::PictureLimits& limits) {
+                                  const OnText& onFail, const engine::PictureLimits& limits,
+                                  float drawn_width) {
     // `parent` owns the request and then the decoding, so it is there at each step.
-    const auto decode = [&parent, onSuccess = std::move(onSuccess), onFail, limits](const std::string& body) {
+    const auto decode = [&parent, onSuccess = std::move(onSuccess), onFail, limits,
+                         drawn_width](const std::string& body) {
         const auto decoded = [&parent, onSuccess, onFail](const engine::Sprite& picture) {
             if (!picture) return fail(onFail, "not a valid picture");
             onSuccess(parent, picture);
         };
-        engine::decode_sprite_later(parent, body, limits, decoded);
+        engine::decode_sprite_later(parent, body, limits, decoded, drawn_width);
     };
     get(parent, {.url = url, .connect_timeout = 10, .timeout = 10}, decode, onFail);
 }

@@ -45,11 +45,13 @@ public:
     /// Succeeds only with the text of a JSON object.
     static void HTTPReqJson(Owner owner, const std::string& url, OnText onSuccess, const OnText& onFail);
 
-    /// Succeeds only with a PNG or JPEG that decodes within the limits, which is decoded off the frame.
-    /// `parent` owns the request.
+    /// Succeeds only with a PNG or JPEG that decodes within the limits, which is decoded off the frame,
+    /// and resampled there too for `drawn_width` screen pixels when that is known (see
+    /// `engine::decode_sprite_later`). `parent` owns the request.
     static void HTTPFetchTexture(engine::Object& parent, const std::string& url,
                                  std::function<void(engine::Object&, const engine::Sprite&)> onSuccess,
-                                 const OnText& onFail, const engine::PictureLimits& limits = {});
+                                 const OnText& onFail, const engine::PictureLimits& limits = {},
+                                 float drawn_width = 0);
 };
 
 }  // namespace publisher

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
+#include "engine/draw/camera.h"
 #include "engine/services/device.h"
 #include "engine/time/clock.h"
 #include "publisher/webview/simple_webview.h"
@@ -32,8 +33,12 @@ void GViewButton::HttpFetch(const AdItem& item, std::function<void(bool shown)> 
         pUrl = link;
         onSettled(true);
     };
+    // As the panel stands now; should it stand otherwise when the picture arrives, the painter resamples it.
+    const float drawn_width =
+        picture_width * (engine::canvas_to_screen() * object().world_transform()).x_axis.length();
     LomexAdAdc::HTTPFetchTexture(
-        object(), item.Image, show, [onSettled](const std::string&) { onSettled(false); }, picture_limits);
+        object(), item.Image, show, [onSettled](const std::string&) { onSettled(false); }, picture_limits,
+        drawn_width);
 }
 
 void GViewButton::OnPointerClick() {
