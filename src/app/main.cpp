@@ -2,9 +2,11 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/game.h"
 #include "app/launch.h"
+#include "engine/core/number.h"
 #include "foundation/data/kihon.h"
 #include "platform/desktop/desktop.h"
 
@@ -36,8 +38,13 @@ int main(int argc, char** argv) {
         std::random_device entropy;
         device.seed = uint64_t{entropy()} << 32 | entropy();
         // For the benchmark, which measures a screen that chance would show only now and then.
-        if (const char* seed = std::getenv("TIDESIDE_SEED"); seed != nullptr && *seed != '\0')
-            device.seed = std::stoull(seed);
+        if (const char* seed = std::getenv("TIDESIDE_SEED"); seed != nullptr && *seed != '\0') {
+            const auto number = engine::read_number<uint64_t>(seed);
+            if (!number)
+                throw std::runtime_error(fmt::format(
+                    "TIDESIDE_SEED must be a whole number from 0 to {}, not \"{}\"", UINT64_MAX, seed));
+            device.seed = *number;
+        }
         device.locale = platform::system_locale();
 
         platform::Desktop desktop(std::move(device), title);

@@ -25,6 +25,10 @@ refuses "big.json: File too large" timeout 20 "$game" --config big.json
 touch file
 refuses "cannot use the data folder" "$game" --data-dir file/data
 refuses "no display" "$game" --data-dir data
+for bad in x -1 12x 18446744073709551616; do
+    TIDESIDE_SEED=$bad refuses "TIDESIDE_SEED must be a whole number from 0 to 18446744073709551615, not \"$bad\"" \
+        "$game" --data-dir data
+done
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir fifo sparse
