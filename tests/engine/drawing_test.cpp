@@ -196,6 +196,8 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
     ASSERT_FALSE(still()) << "the first frame";
     EXPECT_TRUE(still());
 
+    engine::ColorFilter* filter = nullptr;
+
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"a colour",
          [&] {
@@ -210,6 +212,8 @@ TEST_F(Drawing, AFrameIsDrawnOnlyWhenItsPictureWouldChange) {
         {"a hidden object", [&] { panel.set_active(false); }},
         {"the camera's colour",
          [&] { engine::scene().add_child("camera").add<engine::Camera>().background = engine::white; }},
+        {"a colour filter", [&] { filter = &add("filter").add<engine::ColorFilter>(Color::hex(0xc0e0ff)); }},
+        {"the filter's colour", [&] { filter->color = Color::hex(0xffe0c0); }},
     };
     for (const auto& [what, change] : changes) {
         change();
@@ -248,21 +252,39 @@ TEST_F(Drawing, WhatChangesFarApartIsPaintedApart) {
 }
 
 TEST_F(Drawing, WhatComesOrGoesIsPaintedOnlyWhereItLies) {
+    // A fish in the world, which a colour filter tints, beneath the canvas.
+    Object& sea_fish = add("sea fish");
+    sea_fish.position = {-2, 5};
+    sea_fish.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    add("filter").add<engine::ColorFilter>(Color::hex(0xc0e0ff));
     Object& canvas = add_canvas();
     canvas.add_child("fish", {-90, 200}).add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
     canvas.add_child("words", {0, -200}, {200, 30}).add<Text>("一二三");
+    // Still, between the fish that come and go and what changes after them.
+    canvas.add_child("panel", {0, 0}, {280, 200}).add<engine::Image>("Sprite/UI/Panel");
+    Object& last_fish = canvas.add_child("last fish", {90, -120});
+    last_fish.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
     Object& early = canvas.add_child("early fish", {90, 200});
     early.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
     // Drawn before the others, which then move up and down the list.
     early.order = -1;
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"alone", [] {}},
+        {"as a fish beneath the filter swims", [&] { sea_fish.position.x += 0.05F; }},
+        {"as the last fish swims", [&] { last_fish.position.x += 3; }},
+    };
     driver.frames(1);
     headless.refresh();
-    for (const bool shown : {false, true}) {
-        early.set_active(shown);
-        driver.frames(1);
-        EXPECT_LT(headless.refresh().area(), 576 * 1024 / 8) << "shown: " << shown;
-        EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << "shown: " << shown;
-        headless.refresh();
+    for (const auto& [what, beside] : cases) {
+        for (const bool shown : {false, true}) {
+            early.set_active(shown);
+            beside();
+            driver.frames(1);
+            // Less than the panel alone.
+            EXPECT_LT(headless.refresh().area(), 576 * 1024 / 4) << what << ", shown: " << shown;
+            EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0) << what << ", shown: " << shown;
+            headless.refresh();
+        }
     }
 }
 

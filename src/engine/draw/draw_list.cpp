@@ -90,6 +90,56 @@ constexpr int near = 16;
 /// More separate rectangles than this are painted as one.
 constexpr size_t most_rects = 8;
 
+/// The most items that are left unpaired, when two lists are paired off in order.
+constexpr size_t most_unpaired = 128;
+
+/// Pairs off the items of two lists that are alike, in order, leaving as few of them unpaired as can be
+/// (the difference algorithm of E. W. Myers), and names those left: `leave(true, i)` for the first list's,
+/// `leave(false, i)` for the second's. When more than `most_unpaired` would be left, it names none and
+/// answers false.
+template <typename Alike, typename Leave>
+bool pair_in_order(size_t first_count, size_t second_count, const Alike& alike, const Leave& leave) {
+    const auto first = static_cast<int>(first_count);
+    const auto second = static_cast<int>(second_count);
+    const int most = static_cast<int>(std::min(first_count + second_count, most_unpaired));
+    // By diagonal k, the furthest point reached in the first list, with `d` items left unpaired so far; the
+    // furthest points of each d are kept, in turn, for the way back.
+    std::vector<int> furthest(2 * size_t(most) + 3);
+    const auto at = [&](int k) -> int& { return furthest[size_t(k + most + 1)]; };
+    std::vector<int> reached;
+    for (int d = 0; d <= most; ++d) {
+        for (int k = -d; k <= d; k += 2) {
+            const bool down = k == -d || (k != d && at(k - 1) < at(k + 1));
+            int x = down ? at(k + 1) : at(k - 1) + 1;
+            int y = x - k;
+            while (x < first && y < second && alike(size_t(x), size_t(y))) ++x, ++y;
+            at(k) = x;
+            if (x < first || y < second) continue;
+            // Back from the end, along the way that reached it.
+            for (int step = d; step > 0; --step) {
+                const auto before = [&](int diagonal) {
+                    return reached[size_t(step - 1) * size_t(step - 1) + size_t(diagonal + step - 1)];
+                };
+                const int diagonal = x - y;
+                const bool came_down =
+                    diagonal == -step || (diagonal != step && before(diagonal - 1) < before(diagonal + 1));
+                const int from = came_down ? diagonal + 1 : diagonal - 1;
+                x = before(from);
+                y = x - from;
+                if (came_down) {
+                    leave(false, size_t(y));
+                } else {
+                    leave(true, size_t(x));
+                }
+            }
+            return true;
+        }
+        // Those of d, from diagonal -d to d: d * d of them were kept before.
+        for (int k = -d; k <= d; ++k) reached.push_back(at(k));
+    }
+    return false;
+}
+
 /// Smaller than this, what is opaque is not worth looking beneath.
 constexpr int least_cover = 48 * 48;
 /// The largest opaque areas that are kept while looking for what they hide.
@@ -128,51 +178,49 @@ int64_t PixelRegion::area() const {
 }
 
 std::optional<PixelRegion> DrawList::changed_since(const DrawList& before) const {
-    const size_t now_count = _looks.size();
-    const size_t then_count = before._looks.size();
+    // Clips draw nothing themselves, and each look holds the clip that it is drawn within, so only the other
+    // steps are compared. Those that pair off, in order, draw the same pixels over the same pixels beneath;
+    // so each pixel that none of the others may change is as before.
     const auto alike = [&](size_t now, size_t then) {
-        return _looks[now] == before._looks[then] || (hidden(now) && before.hidden(then));
+        const size_t a = _drawn[now];
+        const size_t b = before._drawn[then];
+        return _looks[a] == before._looks[b] || (hidden(a) && before.hidden(b));
     };
-    // A new clip or filter changes what follows it, wherever that is.
-    const auto changes_what_follows = [](const Look& look) {
-        return look.kind == Kind::clip || look.kind == Kind::filter;
-    };
-    if (now_count == then_count) {
-        PixelRegion changed;
-        bool step_by_step = true;
-        for (size_t i = 0; i < now_count && step_by_step; ++i) {
-            if (alike(i, i)) continue;
-            const Look& now = _looks[i];
-            step_by_step = now.kind == before._looks[i].kind && !changes_what_follows(now);
-            changed.add(seen(i));
-            changed.add(before.seen(i));
-        }
-        if (step_by_step) return changed;
-    }
-    // Some steps came and went: those before them are matched from the start, and those after them from the
-    // end.
-    PixelRegion changed;
+    const size_t now_count = _drawn.size();
+    const size_t then_count = before._drawn.size();
     const size_t shared = std::min(now_count, then_count);
     size_t front = 0;
     while (front < shared && alike(front, front)) ++front;
     size_t back = 0;
     while (back < shared - front && alike(now_count - 1 - back, then_count - 1 - back)) ++back;
-    // A clip among them changes nothing beyond them, so long as the same clip holds where the lists meet
-    // again.
-    const auto clip_before = [](const DrawList& list, size_t end) {
-        for (size_t i = end; i-- > 0;) {
-            if (list._looks[i].kind == Kind::clip) return list._looks[i].pixels;
+    const size_t now_between = now_count - front - back;
+    const size_t then_between = then_count - front - back;
+
+    PixelRegion changed;
+    // A filter changes all that was drawn before it within its clip.
+    bool filter_alone = false;
+    const auto leave = [&](bool now, size_t between) {
+        const DrawList& list = now ? *this : before;
+        const size_t step = list._drawn[front + between];
+        if (list._looks[step].kind == Kind::filter) {
+            filter_alone = true;
+        } else {
+            changed.add(list.seen(step));
         }
-        return PixelRect{};
     };
-    if (clip_before(*this, now_count - back) != clip_before(before, then_count - back)) return std::nullopt;
-    for (const auto& [list, count] : {std::pair{this, now_count}, {&before, then_count}}) {
-        for (size_t i = front; i < count - back; ++i) {
-            const Kind kind = list->_looks[i].kind;
-            if (kind == Kind::filter) return std::nullopt;
-            if (kind != Kind::clip) changed.add(list->seen(i));
+    const auto alike_between = [&](size_t now, size_t then) { return alike(front + now, front + then); };
+    if (!pair_in_order(now_between, then_between, alike_between, leave)) {
+        // Too much has changed to pair it closely. When as many steps came as went, each is paired with the
+        // one in its place.
+        const bool in_place = now_between == then_between;
+        for (size_t i = 0; i < now_between; ++i) {
+            if (in_place && alike_between(i, i)) continue;
+            leave(true, i);
+            if (in_place) leave(false, i);
         }
+        for (size_t i = 0; i < then_between && !in_place; ++i) leave(false, i);
     }
+    if (filter_alone) return std::nullopt;
     return changed;
 }
 
@@ -185,6 +233,7 @@ PixelRect DrawList::may_touch(const Look& look) {
 void DrawList::record() {
     _steps.clear();
     _looks.clear();
+    _drawn.clear();
     _seen.clear();
     _clip = {};
     draw_frame(*this);
@@ -285,6 +334,8 @@ void DrawList::replay(Painter& painter) const {
 void DrawList::add(const Step& step, Look look) {
     look.kind = step.kind;
     look.color = argb_of(step.color);
+    look.clip = by_edges(_clip);
+    if (step.kind != Kind::clip) _drawn.push_back(_looks.size());
     _steps.push_back(step);
     _looks.push_back(look);
 }

@@ -80,6 +80,7 @@ private:
     /// What that comes to on the screen.
     struct Look {
         Kind kind{};
+        PixelRect clip;     ///< What it is drawn within.
         PixelRect pixels;   ///< Where it is upright.
         Placement exactly;  ///< Where it is turned, or is a glyph.
         uint32_t color = 0;
@@ -111,6 +112,8 @@ private:
 
     std::vector<Step> _steps;
     std::vector<Look> _looks;
+    /// Which of them are not clips.
+    std::vector<size_t> _drawn;
     std::vector<PixelRect> _seen;
     Rect _clip;
 };
