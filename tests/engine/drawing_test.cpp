@@ -289,11 +289,19 @@ TEST_F(Drawing, WhatComesOrGoesIsPaintedOnlyWhereItLies) {
 }
 
 TEST(PixelRegion, KeepsApartOnlyWhatLiesFarApartAndAFewOfThose) {
-    const std::vector<engine::PixelRect> nine_far_apart = [] {
-        std::vector<engine::PixelRect> rects;
-        for (int i = 0; i < 9; ++i) rects.push_back({i * 100, 0, 10, 10});
-        return rects;
-    }();
+    // Apart, but the last two less so than the others.
+    std::vector<engine::PixelRect> nine_far_apart;
+    for (int i = 0; i < 8; ++i) nine_far_apart.push_back({i * 100, 0, 10, 10});
+    nine_far_apart.push_back({730, 0, 10, 10});
+    std::vector<engine::PixelRect> the_closest_joined(nine_far_apart.begin(), nine_far_apart.begin() + 7);
+    the_closest_joined.push_back({700, 0, 40, 10});
+    // The first two lie closest, and a third lies apart from each, but near the box of both.
+    std::vector<engine::PixelRect> six_far_away;
+    for (int i = 2; i < 8; ++i) six_far_away.push_back({i * 100, 0, 10, 10});
+    std::vector<engine::PixelRect> nine_with_three_close{{0, 0, 10, 10}, {0, 60, 10, 10}, {20, 30, 10, 10}};
+    nine_with_three_close.insert(nine_with_three_close.end(), six_far_away.begin(), six_far_away.end());
+    std::vector<engine::PixelRect> the_three_joined{{0, 0, 30, 70}};
+    the_three_joined.insert(the_three_joined.end(), six_far_away.begin(), six_far_away.end());
     struct Case {
         std::string what;
         std::vector<engine::PixelRect> added;
@@ -306,7 +314,8 @@ TEST(PixelRegion, KeepsApartOnlyWhatLiesFarApartAndAFewOfThose) {
         // it.
         {"grown near another", {{0, 0, 10, 10}, {20, 40, 10, 10}, {-40, 20, 35, 10}}, {{-40, 0, 70, 50}}},
         {"empty", {{0, 0, 0, 10}, {5, 5, 10, -1}}, {}},
-        {"too many", nine_far_apart, {{0, 0, 810, 10}}},
+        {"too many", nine_far_apart, the_closest_joined},
+        {"too many, and two joined near a third", nine_with_three_close, the_three_joined},
     };
     for (const auto& [what, added, kept] : cases) {
         engine::PixelRegion region;

@@ -1,7 +1,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
-#include <numeric>
+#include <limits>
 
 #include "engine/draw/layers.h"
 
@@ -28,6 +28,10 @@ PixelRect bounding(const PixelRect& a, const PixelRect& b) {
 
 bool empty(const PixelRect& rect) {
     return rect.width <= 0 || rect.height <= 0;
+}
+
+int64_t area_of(const PixelRect& rect) {
+    return int64_t{rect.width} * rect.height;
 }
 
 bool inside(const PixelRect& inner, const PixelRect& outer) {
@@ -87,7 +91,7 @@ PixelRect uncovered(PixelRect area, const std::vector<PixelRect>& covers) {
 
 /// Closer than this, two rectangles are painted as one.
 constexpr int near = 16;
-/// More separate rectangles than this are painted as one.
+/// More separate rectangles than this are not kept.
 constexpr size_t most_rects = 8;
 
 /// The most items that are left unpaired, when two lists are paired off in order.
@@ -162,9 +166,24 @@ void PixelRegion::add(PixelRect rect) {
         }
     }
     _rects.push_back(rect);
-    if (_rects.size() > most_rects) {
-        _rects = {std::accumulate(_rects.begin(), _rects.end(), PixelRect{}, bounding)};
+    if (_rects.size() <= most_rects) return;
+    // The two whose box reaches least beyond them are painted as that box.
+    std::pair<size_t, size_t> closest;
+    int64_t least = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i < _rects.size(); ++i) {
+        for (size_t j = i + 1; j < _rects.size(); ++j) {
+            const int64_t beyond =
+                area_of(bounding(_rects[i], _rects[j])) - area_of(_rects[i]) - area_of(_rects[j]);
+            if (beyond < least) {
+                least = beyond;
+                closest = {i, j};
+            }
+        }
     }
+    const PixelRect both = bounding(_rects[closest.first], _rects[closest.second]);
+    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(closest.second));
+    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(closest.first));
+    add(both);
 }
 
 void PixelRegion::add(const PixelRegion& other) {
@@ -173,7 +192,7 @@ void PixelRegion::add(const PixelRegion& other) {
 
 int64_t PixelRegion::area() const {
     int64_t area = 0;
-    for (const PixelRect& rect : _rects) area += int64_t{rect.width} * rect.height;
+    for (const PixelRect& rect : _rects) area += area_of(rect);
     return area;
 }
 
@@ -310,8 +329,7 @@ void DrawList::find_hidden(Shapes& shapes) {
         }
         // The newest is kept even when it is small, as it may be a band that those before it join.
         if (covers.size() == covers_kept) {
-            const auto area = [](const PixelRect& rect) { return int64_t{rect.width} * rect.height; };
-            covers.erase(std::ranges::min_element(covers, {}, area));
+            covers.erase(std::ranges::min_element(covers, {}, area_of));
         }
         covers.push_back(cover);
     }

@@ -24,8 +24,8 @@ public:
     virtual std::optional<PixelRect> glyph_pixels(const Glyph& glyph, Vec2 pen, Vec2 squash) = 0;
 };
 
-/// A few separate rectangles of pixels. Those that touch or nearly touch are one, and past a few, all are
-/// their bounding box: painting each costs a pass over the frame.
+/// A few separate rectangles of pixels. Those that touch or nearly touch are one, and past a few, the two
+/// whose bounding box reaches least beyond them are that box: painting each costs a pass over the frame.
 class PixelRegion {
 public:
     PixelRegion() = default;
