@@ -369,6 +369,38 @@ TEST_F(Drawing, WhatMovesBeneathSomethingOpaqueIsNotPaintedAgain) {
     }
 }
 
+TEST_F(Drawing, WhatMovesBeneathSomethingLongUnpaintedStaysHidden) {
+    Object& canvas = add_canvas();
+    Object& fish = canvas.add_child("fish", {0, 40});
+    fish.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    Object& words = canvas.add_child("words", {0, 120}, {200, 30});
+    words.add<Text>("一一一");
+    canvas.add_child("cover", {0, 40}, {240, 200}).add<engine::Image>("Sprite/UI/Panel");
+    // Painted in every frame, far from the cover, which is painted in none once it is shown.
+    Object& swimmer = canvas.add_child("swimmer", {0, -200});
+    swimmer.add<engine::SpriteRenderer>("Sprite/Sakana/Sakana_19_0");
+    const engine::PixelRect covered{48, 232, 480, 400};
+    // The cover's shape is known once it has been painted.
+    for (int frame = 0; frame < 2; ++frame) {
+        driver.frames(1);
+        headless.refresh();
+    }
+    // Longer than a picture that is not painted is kept.
+    for (int frame = 1; frame <= 30 * 60; ++frame) {
+        const float step = frame % 2 == 0 ? 1.0F : -1.0F;
+        for (Object* mover : {&fish, &words, &swimmer}) mover->position.x += step;
+        driver.frames(1);
+        const engine::PixelRegion painted = headless.refresh();
+        for (const engine::PixelRect& part : painted.rects()) {
+            const bool apart = part.x + part.width <= covered.x || part.x >= covered.x + covered.width ||
+                               part.y + part.height <= covered.y || part.y >= covered.y + covered.height;
+            ASSERT_TRUE(apart) << "painted beneath the cover in frame " << frame << ", at " << part.x << ", "
+                               << part.y;
+        }
+    }
+    EXPECT_EQ(support::pixels_unlike_a_whole_frame(headless), 0);
+}
+
 TEST_F(Drawing, WhatIsTurnedOrWrittenIsHiddenByWhatItLiesWhollyBeneath) {
     Object& canvas = add_canvas();
     Object& bar = canvas.add_child("bar", {}, {100, 5});

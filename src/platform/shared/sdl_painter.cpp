@@ -248,6 +248,7 @@ engine::PixelRect SdlPainter::placed(const Cached& glyph, Vec2 pen, Vec2 squash)
 std::optional<engine::PixelRect> SdlPainter::glyph_pixels(const engine::Glyph& glyph, Vec2 pen, Vec2 squash) {
     const auto found = _glyphs.find(glyph);
     if (found == _glyphs.end()) return std::nullopt;
+    found->second.last_frame = _frame;
     return placed(found->second, pen, squash);
 }
 
@@ -299,8 +300,10 @@ std::optional<engine::Shapes::PictureShape> SdlPainter::picture_shape(const engi
                                                                       bool mirrored, int width, int height) {
     const auto found = _pictures.find({picture.id, part, mirrored});
     if (found == _pictures.end()) return std::nullopt;
-    for (const Cached& cached : found->second.made) {
-        if (cached.bitmap.width == width && cached.bitmap.height == height) return cached.shape;
+    for (Cached& cached : found->second.made) {
+        if (cached.bitmap.width != width || cached.bitmap.height != height) continue;
+        cached.last_frame = _frame;
+        return cached.shape;
     }
     return std::nullopt;
 }

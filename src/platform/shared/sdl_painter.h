@@ -36,7 +36,9 @@ public:
     void glyph(const engine::Glyph& glyph, engine::Vec2 pen, engine::Vec2 squash,
                engine::Color color) override;
     void forget_backdrops() override;
-    /// Known of each picture once it has been made at that size.
+    /// Known of each picture once it has been made at that size. What is asked about is still on the screen,
+    /// though it may not be painted again for a long while, and it is kept as what is painted is: once it
+    /// were forgotten, what it hides would be painted again.
     std::optional<PictureShape> picture_shape(const engine::Picture& picture, const engine::PixelRect& part,
                                               bool mirrored, int width, int height) override;
     std::optional<engine::PixelRect> glyph_pixels(const engine::Glyph& glyph, engine::Vec2 pen,
