@@ -276,6 +276,7 @@ TEST_F(Webview, DrawsAPictureFirstFromPixelsResampledOffTheFrameThatAreThoseThat
                                     {"Image", add_picture("shades.png", shades)}}}}}
                       .dump()});
     game.wait_until([&] { return !items().empty(); }, "the picture");
+    game.wait(0.3);  // Until the panel has faded in.
     engine::Image& image = *shown_items().at(0)->get<engine::Image>();
     const std::shared_ptr<engine::Bitmap> ahead = image.sprite->picture.drawn;
     ASSERT_TRUE(ahead);
@@ -288,6 +289,20 @@ TEST_F(Webview, DrawsAPictureFirstFromPixelsResampledOffTheFrameThatAreThoseThat
     plain->picture.drawn = nullptr;
     image.sprite = plain;
     game.platform().painter().forget_backdrops();
+    game.platform().draw();
+    EXPECT_TRUE(first.pixels == game.platform().screen_as_shown().pixels);
+}
+
+TEST_F(Webview, DrawsItselfFirstFromWhatWasMadeAheadWhichIsWhatTheFrameWouldMake) {
+    // From now on the painter paints in the screen's memory, and keeps what it makes.
+    game.platform().draw();
+    open(list({{"https://a.example.org", true}}));
+    game.wait_until([&] { return !items().empty(); }, "the picture");
+    game.wait(0.3);  // Until the panel has faded in.
+    game.platform().draw();
+    const engine::Bitmap first = game.platform().screen_as_shown();
+
+    game.platform().forget_drawn();
     game.platform().draw();
     EXPECT_TRUE(first.pixels == game.platform().screen_as_shown().pixels);
 }

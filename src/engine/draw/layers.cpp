@@ -12,9 +12,18 @@ namespace {
 constexpr Vec2 pressed_scale{0.95F, 0.95F};
 constexpr Color pressed_tint{0.88F, 0.88F, 0.88F, 1};
 
-void gather(const Layer& parent, const Object* pressed, std::vector<Layer>& list) {
+void shape(const Object& object, Layer& layer) {
+    for (const auto& component : object.components()) {
+        if (component->role() == Component::Role::layer_shaper)
+            static_cast<const LayerShaper&>(*component).shape(layer);
+    }
+}
+
+/// `shown` tells whether a child of a layer that is gathered is too.
+void gather(const Layer& parent, const Object* pressed, bool (Object::*shown)() const,
+            std::vector<Layer>& list) {
     for (const auto& child : parent.object->children()) {
-        if (!child->active()) continue;
+        if (!(*child.*shown)()) continue;
         Layer layer = parent;
         layer.object = child.get();
         layer.order = child->order.value_or(parent.order);
@@ -23,12 +32,9 @@ void gather(const Layer& parent, const Object* pressed, std::vector<Layer>& list
             layer.view.to_screen = layer.view.to_screen * Transform::of({}, pressed_scale);
             layer.view.tint = layer.view.tint * pressed_tint;
         }
-        for (const auto& component : child->components()) {
-            if (component->role() == Component::Role::layer_shaper)
-                static_cast<const LayerShaper&>(*component).shape(layer);
-        }
+        shape(*child, layer);
         if (!child->components().empty()) list.push_back(layer);
-        gather(layer, pressed, list);
+        gather(layer, pressed, shown, list);
     }
 }
 
@@ -38,10 +44,21 @@ std::vector<Layer> layers(bool as_drawn) {
     std::vector<Layer> list;
     for (Object* root : {&stage().scene_root(), &stage().kept_root()}) {
         const Layer top{root, {world_to_screen(), {{}, screen_size()}, white}};
-        gather(top, as_drawn ? input().sunken_object() : nullptr, list);
+        gather(top, as_drawn ? input().sunken_object() : nullptr, &Object::active, list);
     }
     std::ranges::stable_sort(list, {},
                              [](const Layer& layer) { return std::pair(layer.view.on_canvas, layer.order); });
+    return list;
+}
+
+std::vector<Layer> layers_when_shown(Object& root) {
+    Layer top{&root, {world_to_screen() * root.world_transform(), {{}, screen_size()}, white}};
+    top.order = root.order.value_or(0);
+    shape(root, top);
+    top.view.tint = white;
+    std::vector<Layer> list;
+    if (!root.components().empty()) list.push_back(top);
+    gather(top, nullptr, &Object::active_self, list);
     return list;
 }
 

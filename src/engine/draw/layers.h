@@ -17,6 +17,9 @@ struct Layer {
 /// Back to front: the world, then the canvases. Drawing, the pointer and the driver all go by this one list.
 /// `as_drawn` sinks the button that is being pressed.
 std::vector<Layer> layers(bool as_drawn = false);
+/// Those of the object and of all that is shown below it, as they will lie once it is shown: whether it is
+/// shown itself, and how transparent, is left out, and so is all that lies above it but the stage.
+std::vector<Layer> layers_when_shown(Object& root);
 
 void draw_frame(Painter& painter);
 

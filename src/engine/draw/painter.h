@@ -136,6 +136,16 @@ public:
 
     /// The scene has changed, so its large pictures need not be held any longer.
     virtual void forget_backdrops() = 0;
+
+    // What is about to be drawn for the first time may be made ready ahead, so that its first frame need not.
+    // A painter that keeps nothing from one frame to the next lets it go.
+
+    /// Pixels of a part of a picture at a size, made off the frame exactly as this painter makes them; it
+    /// takes them for that part at that size in place of making it.
+    virtual void keep_made_ahead(const Picture& /*picture*/, const PixelRect& /*part*/, bool /*mirrored*/,
+                                 Bitmap /*pixels*/) {}
+    /// Renders the glyph now, unless it has already.
+    virtual void ready_glyph(const Glyph& /*glyph*/) {}
 };
 
 }  // namespace engine

@@ -1,25 +1,34 @@
 #include "engine/services/decoder.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/draw/layers.h"
+#include "engine/draw/page.h"
 #include "engine/services/platform.h"
 
 namespace engine {
 namespace {
 
-/// One picture, from the frame that asks for it to the frame that takes it.
-struct Job {
-    std::string bytes;
-    PictureLimits limits;
-    float drawn_width = 0;
-    Sprite picture;
+/// Work for the worker thread. What it holds is the thread's from the moment that it is added until it is
+/// finished, and the main thread's again after that.
+struct Task {
+    virtual ~Task() = default;
+    Task() = default;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    virtual void run() = 0;
+
     std::string error;  ///< Told by the main thread, which the log belongs to.
     bool finished = false;
     bool abandoned = false;
@@ -32,10 +41,52 @@ Sprite drawn_ahead(const Sprite& picture, float width) {
     const PixelRect size = by_size({{}, {width, height}});
     if (size.width <= 0 || size.height <= 0) return picture;
     auto ready = std::make_shared<SpriteData>(*picture);
-    ready->picture.drawn =
-        std::make_shared<Bitmap>(platform().resample_picture(bitmap, size.width, size.height));
+    ready->picture.drawn = std::make_shared<Bitmap>(
+        platform().resample_picture(PackedBitmap(bitmap), picture->pixels, size.width, size.height, false));
     return ready;
 }
+
+/// One picture, from the frame that asks for it to the frame that takes it.
+struct Decoding : Task {
+    Decoding(std::string bytes, const PictureLimits& limits, float drawn_width)
+        : bytes(std::move(bytes)), limits(limits), drawn_width(drawn_width) {}
+    void run() override {
+        picture = decode_sprite(std::exchange(bytes, {}), limits);
+        if (picture && drawn_width > 0) picture = drawn_ahead(picture, drawn_width);
+    }
+
+    std::string bytes;
+    PictureLimits limits;
+    float drawn_width = 0;
+    Sprite picture;
+};
+
+/// A part of a picture as it is to be drawn.
+struct Piece {
+    Picture picture;
+    PixelRect part;
+    bool mirrored = false;
+    int width = 0;
+    int height = 0;
+    Bitmap made;
+};
+
+/// The pieces of pictures that a drawing will need, made at their sizes, each page read once.
+struct Making : Task {
+    explicit Making(std::vector<Piece> pieces) : pieces(std::move(pieces)) {}
+    void run() override {
+        std::map<uint64_t, std::optional<PackedBitmap>> pages;
+        for (Piece& piece : pieces) {
+            auto [page, is_new] = pages.try_emplace(piece.picture.id);
+            if (is_new) page->second = read_page(piece.picture);
+            if (!page->second || !page->second->holds(piece.part)) continue;
+            piece.made = platform().resample_picture(*page->second, piece.part, piece.width, piece.height,
+                                                     piece.mirrored);
+        }
+    }
+
+    std::vector<Piece> pieces;
+};
 
 /// The worker thread and what it shares with the main thread, which is all under its lock. It ends with the
 /// run, after the picture that it is decoding.
@@ -53,7 +104,7 @@ public:
         if (_thread.joinable()) _thread.join();
     }
 
-    void add(std::shared_ptr<Job> job) {
+    void add(std::shared_ptr<Task> job) {
         {
             const std::scoped_lock lock(_mutex);
             _queue.push_back(std::move(job));
@@ -63,11 +114,11 @@ public:
     }
 
     /// Once it answers true, the job is the main thread's alone.
-    bool finished(const Job& job) {
+    bool finished(const Task& job) {
         const std::scoped_lock lock(_mutex);
         return job.finished;
     }
-    void abandon(Job& job) {
+    void abandon(Task& job) {
         const std::scoped_lock lock(_mutex);
         job.abandoned = true;
     }
@@ -88,26 +139,18 @@ private:
         while (true) {
             _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
             if (_stopping) return;
-            const std::shared_ptr<Job> job = std::move(_queue.front());
+            const std::shared_ptr<Task> job = std::move(_queue.front());
             _queue.pop_front();
             if (job->abandoned) continue;
             _decoding = true;
-            const std::string bytes = std::move(job->bytes);
-            const PictureLimits limits = job->limits;
-            const float drawn_width = job->drawn_width;
             lock.unlock();
-            Sprite picture;
-            std::string error;
             try {
-                picture = decode_sprite(bytes, limits);
-                if (picture && drawn_width > 0) picture = drawn_ahead(picture, drawn_width);
+                job->run();
             } catch (const std::exception& failure) {
-                // Nothing may escape the thread: to the frame this is a picture that does not decode.
-                error = failure.what();
+                // Nothing may escape the thread: to the frame this is work that came to nothing.
+                job->error = failure.what();
             }
             lock.lock();
-            job->picture = std::move(picture);
-            job->error = std::move(error);
             job->finished = true;
             _decoding = false;
         }
@@ -115,31 +158,129 @@ private:
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::deque<std::shared_ptr<Job>> _queue;
+    std::deque<std::shared_ptr<Task>> _queue;
     bool _decoding = false;
     bool _stopping = false;
     std::thread _thread;
 };
 
+/// Writes down what a drawing asks of a painter that it has to make: the pieces of pictures at their sizes,
+/// and the glyphs, each once.
+class Asked : public Painter {
+public:
+    void clip(const Rect& area) override { _clip = area; }
+    void fill(const Placement& /*where*/, Color /*color*/) override {}
+    void filter(Color /*color*/) override {}
+    void picture(const Picture& picture, const PixelRect& part, const Placement& where,
+                 Color /*color*/) override {
+        const PixelRect size = by_size(where.rect);
+        if (size.width <= 0 || size.height <= 0 || reach_of(where).intersection(_clip).empty()) return;
+        if (_pieces_asked.insert({picture.id, part, where.mirrored, size.width, size.height}).second)
+            pieces.push_back({picture, part, where.mirrored, size.width, size.height});
+    }
+    void glyph(const Glyph& glyph, Vec2 pen, Vec2 /*squash*/, Color /*color*/) override {
+        if (!reach_of(glyph, pen).intersection(_clip).empty() && _glyphs_asked.insert(glyph).second)
+            glyphs.push_back(glyph);
+    }
+    void forget_backdrops() override {}
+
+    std::vector<Piece> pieces;
+    std::vector<Glyph> glyphs;
+
+private:
+    Rect _clip;
+    std::set<std::tuple<uint64_t, PixelRect, bool, int, int>> _pieces_asked;
+    std::set<Glyph> _glyphs_asked;
+};
+
+/// A drawing made ready ahead, until it is.
+struct Ahead : DrawingAhead {
+    void finish() { _ready = true; }
+
+    std::shared_ptr<Making> pictures;
+    bool delivered = false;
+    std::vector<Glyph> glyphs;  ///< Those still to render, the next last.
+};
+
 struct Pictures {
     struct Caller {
         Ref<Tracked> owner;
-        std::shared_ptr<Job> job;
+        std::shared_ptr<Decoding> job;
         std::function<void(const Sprite&)> done;
     };
+    struct Drawing {
+        Ref<Tracked> owner;
+        std::shared_ptr<Ahead> ahead;
+    };
     std::vector<Caller> callers;
+    std::vector<Drawing> drawings;
     Worker worker;
 };
+
+/// Of each frame, what glyphs may take to render for a drawing ahead.
+constexpr std::chrono::microseconds glyph_time_per_frame{1000};
+
+void deliver_drawings(Pictures& pictures) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto& drawing : std::exchange(pictures.drawings, {})) {
+        Ahead& ahead = *drawing.ahead;
+        if (!drawing.owner) {
+            pictures.worker.abandon(*ahead.pictures);
+            continue;
+        }
+        Painter& painter = platform().painter();
+        while (!ahead.glyphs.empty() && std::chrono::steady_clock::now() - start < glyph_time_per_frame) {
+            painter.ready_glyph(ahead.glyphs.back());
+            ahead.glyphs.pop_back();
+        }
+        if (!ahead.delivered && pictures.worker.finished(*ahead.pictures)) {
+            Making& making = *ahead.pictures;
+            if (!making.error.empty()) log::error("cannot make pictures ahead: " + making.error);
+            for (Piece& piece : making.pieces) {
+                if (piece.made.width > 0)
+                    painter.keep_made_ahead(piece.picture, piece.part, piece.mirrored, std::move(piece.made));
+            }
+            making.pieces.clear();
+            ahead.delivered = true;
+        }
+        if (ahead.delivered && ahead.glyphs.empty()) {
+            ahead.finish();
+        } else {
+            pictures.drawings.push_back(std::move(drawing));
+        }
+    }
+}
 
 }  // namespace
 
 void decode_sprite_later(Ref<Tracked> owner, std::string bytes, const PictureLimits& limits,
                          std::function<void(const Sprite&)> done, float drawn_width) {
     auto& pictures = per_run<Pictures>();
-    auto job =
-        std::make_shared<Job>(Job{.bytes = std::move(bytes), .limits = limits, .drawn_width = drawn_width});
+    auto job = std::make_shared<Decoding>(std::move(bytes), limits, drawn_width);
     pictures.worker.add(job);
     pictures.callers.push_back({std::move(owner), std::move(job), std::move(done)});
+}
+
+std::shared_ptr<const DrawingAhead> draw_ahead(Object& root) {
+    Asked asked;
+    for (const Layer& layer : layers_when_shown(root)) {
+        if (layer.view.clip.empty()) continue;
+        for (const auto& component : layer.object->components()) {
+            if (component->role() != Component::Role::graphic) continue;
+            const auto& graphic = static_cast<const Graphic&>(*component);
+            if (graphic.color.a <= 0) continue;
+            asked.clip(layer.view.clip);
+            graphic.draw(asked, layer.view);
+        }
+    }
+    auto& pictures = per_run<Pictures>();
+    auto ahead = std::make_shared<Ahead>();
+    ahead->pictures = std::make_shared<Making>(std::move(asked.pieces));
+    std::ranges::reverse(asked.glyphs);
+    ahead->glyphs = std::move(asked.glyphs);
+    pictures.worker.add(ahead->pictures);
+    pictures.drawings.push_back({root, ahead});
+    return ahead;
 }
 
 void detail::deliver_pictures() {
@@ -154,6 +295,7 @@ void detail::deliver_pictures() {
             pictures.callers.push_back(std::move(caller));
         }
     }
+    deliver_drawings(pictures);
 }
 
 bool detail::pictures_in_flight() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/draw/sprite.h"
 
@@ -16,9 +18,24 @@ namespace engine {
 void decode_sprite_later(Ref<Tracked> owner, std::string bytes, const PictureLimits& limits,
                          std::function<void(const Sprite&)> done, float drawn_width = 0);
 
+/// What an object will draw, made ready before it is first drawn: the pixels of its pictures on the worker
+/// thread, and the glyphs of its texts a few in each frame meanwhile, as the fonts are the main thread's.
+class DrawingAhead {
+public:
+    virtual ~DrawingAhead() = default;
+    bool ready() const { return _ready; }
+
+protected:
+    bool _ready = false;
+};
+
+/// For the object and all that is shown below it, as they stand now and will be drawn once it is shown and
+/// opaque, so that its first frame copies what it draws. Nothing more is made once the object is gone.
+std::shared_ptr<const DrawingAhead> draw_ahead(Object& root);
+
 namespace detail {
 void deliver_pictures();
-/// Whether a picture waits for its turn or is being decoded.
+/// Whether a picture waits for its turn on the worker thread, or is being decoded or made there.
 bool pictures_in_flight();
 }  // namespace detail
 

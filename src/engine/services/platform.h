@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/draw/packed_bitmap.h"
 #include "engine/draw/painter.h"
 #include "engine/services/http.h"
 #include "engine/time/clock.h"
@@ -61,8 +62,9 @@ public:
     /// A PNG or JPEG, unless it is neither or is larger than the limits or than is reasonable.
     virtual std::optional<Bitmap> decode_picture(std::string_view bytes, const PictureLimits& limits) = 0;
     virtual std::string encode_picture(const Bitmap& bitmap, PictureFormat format) = 0;
-    /// The whole bitmap at another size, as the painter resamples it for the screen. On any thread.
-    virtual Bitmap resample_picture(const Bitmap& bitmap, int width, int height) = 0;
+    /// A part of a picture at another size, as the painter resamples it for the screen. On any thread.
+    virtual Bitmap resample_picture(const PackedBitmap& source, const PixelRect& part, int width, int height,
+                                    bool mirrored) = 0;
     virtual Bitmap capture_screen() = 0;
     /// Lets go of what the libraries behind these keep for the calling thread, which is a worker of the run's
     /// own and is about to end.

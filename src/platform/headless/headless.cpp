@@ -92,6 +92,10 @@ bool Headless::stretched_for_now() const {
     return _hardware->display.stretched_for_now();
 }
 
+void Headless::forget_drawn() {
+    _hardware->display.painter().forget_textures();
+}
+
 engine::Bitmap Headless::capture_window() {
     return _hardware->display.capture(true);
 }

@@ -41,6 +41,8 @@ public:
     engine::Bitmap screen_as_shown() const;
     /// Whether the last draw stretched a picture for the moment, which the next refresh makes sharp.
     bool stretched_for_now() const;
+    /// Lets go of all that the painter has made, as a window does when its renderer is lost.
+    void forget_drawn();
 
     bool network = true;
     std::vector<std::string> opened_urls;

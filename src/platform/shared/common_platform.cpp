@@ -26,8 +26,10 @@ void CommonPlatform::release_thread() {
     SDL_TLSCleanup();
 }
 
-engine::Bitmap CommonPlatform::resample_picture(const engine::Bitmap& bitmap, int width, int height) {
-    return resample(engine::PackedBitmap(bitmap), {0, 0, bitmap.width, bitmap.height}, width, height, false);
+engine::Bitmap CommonPlatform::resample_picture(const engine::PackedBitmap& source,
+                                                const engine::PixelRect& part, int width, int height,
+                                                bool mirrored) {
+    return resample(source, part, width, height, mirrored);
 }
 
 void CommonPlatform::replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,

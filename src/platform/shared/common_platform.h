@@ -17,7 +17,8 @@ public:
                                                  const engine::PictureLimits& limits) override;
     std::string encode_picture(const engine::Bitmap& bitmap, engine::PictureFormat format) override;
     void release_thread() override;
-    engine::Bitmap resample_picture(const engine::Bitmap& bitmap, int width, int height) override;
+    engine::Bitmap resample_picture(const engine::PackedBitmap& source, const engine::PixelRect& part,
+                                    int width, int height, bool mirrored) override;
     void replace_file(const std::filesystem::path& file, const std::filesystem::path& temporary,
                       std::string_view bytes) override;
     std::unique_ptr<engine::Transfer> send(const engine::HttpRequest& request) override;

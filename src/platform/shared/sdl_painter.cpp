@@ -227,15 +227,25 @@ void SdlPainter::picture(const engine::Picture& picture, const engine::PixelRect
 
 void SdlPainter::glyph(const engine::Glyph& glyph, Vec2 pen, Vec2 squash, Color color) {
     if (engine::reach_of(glyph, pen).intersection(_clip).empty()) return;
+    Cached& cached = rendered(glyph);
+    const SDL_Rect to = sdl_rect(placed(cached, pen, squash));
+    if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
+}
+
+void SdlPainter::ready_glyph(const engine::Glyph& glyph) {
+    rendered(glyph);
+}
+
+SdlPainter::Cached& SdlPainter::rendered(const engine::Glyph& glyph) {
     const auto [entry, is_new] = _glyphs.try_emplace(glyph);
     Cached& cached = entry->second;
     if (is_new) {
         const auto rendering = Typeface::shared().render(glyph);
         if (rendering.surface) cached.bitmap = to_bitmap(*rendering.surface);
         cached.from_pen = rendering.from_pen;
+        cached.last_frame = _frame;
     }
-    const SDL_Rect to = sdl_rect(placed(cached, pen, squash));
-    if (to.w > 0 && to.h > 0) copy(cached, to, 0, color);
+    return cached;
 }
 
 engine::PixelRect SdlPainter::placed(const Cached& glyph, Vec2 pen, Vec2 squash) {
@@ -288,11 +298,24 @@ SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Sour
         engine::fault("missing picture " + picture.file.string());
         return nullptr;
     }
-    Cached& made = sizes.made.emplace_back(
-        Cached{ahead != nullptr ? std::exchange(*ahead, {})
-                                : resample(*pixels, source.part, width, height, source.mirrored)});
+    return &keep(sizes, ahead != nullptr ? std::exchange(*ahead, {})
+                                         : resample(*pixels, source.part, width, height, source.mirrored));
+}
+
+SdlPainter::Cached& SdlPainter::keep(Sizes& sizes, engine::Bitmap bitmap) const {
+    Cached& made = sizes.made.emplace_back(Cached{std::move(bitmap)});
     made.shape = {visible_part(made.bitmap), solid_middle(made.bitmap)};
-    return &made;
+    made.last_frame = _frame;
+    return made;
+}
+
+void SdlPainter::keep_made_ahead(const engine::Picture& picture, const engine::PixelRect& part, bool mirrored,
+                                 engine::Bitmap pixels) {
+    Sizes& sizes = _pictures[{picture.id, part, mirrored}];
+    const bool held = std::ranges::any_of(sizes.made, [&](const Cached& cached) {
+        return cached.bitmap.width == pixels.width && cached.bitmap.height == pixels.height;
+    });
+    if (!held) keep(sizes, std::move(pixels));
 }
 
 std::optional<engine::Shapes::PictureShape> SdlPainter::picture_shape(const engine::Picture& picture,

@@ -36,6 +36,9 @@ public:
     void glyph(const engine::Glyph& glyph, engine::Vec2 pen, engine::Vec2 squash,
                engine::Color color) override;
     void forget_backdrops() override;
+    void keep_made_ahead(const engine::Picture& picture, const engine::PixelRect& part, bool mirrored,
+                         engine::Bitmap pixels) override;
+    void ready_glyph(const engine::Glyph& glyph) override;
     /// Known of each picture once it has been made at that size. What is asked about is still on the screen,
     /// though it may not be painted again for a long while, and it is kept as what is painted is: once it
     /// were forgotten, what it hides would be painted again.
@@ -73,6 +76,8 @@ private:
                       std::span<const engine::Rect> limits);
     const engine::PackedBitmap* pixels_of(const engine::Picture& picture);
     Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
+    Cached& keep(Sizes& sizes, engine::Bitmap bitmap) const;
+    Cached& rendered(const engine::Glyph& glyph);
     SDL_Texture* uploaded(Cached& cached) const;
     void copy(Cached& cached, const SDL_Rect& to, float clockwise, engine::Color color);
     /// Where a glyph's pixels go.

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/services/decoder.h"
 #include "engine/services/device.h"
 #include "engine/services/http.h"
 #include "engine/services/java.h"
+#include "engine/time/clock.h"
 #include "publisher/core/nb_core_utils.h"
 #include "publisher/webview/lomex_ad_msg_parser.h"
 #include "publisher/webview/webview_panel.h"
@@ -110,9 +112,19 @@ void SimpleWebview::fetch_pictures() {
 engine::Routine SimpleWebview::appear() {
     // A finger that was on its way to the screen beneath must neither follow a link nor close the panel.
     constexpr float guard_seconds = 0.2F;
+    // A worker busy with pictures that were asked for before keeps it waiting no longer than this.
+    constexpr double most_wait_seconds = 0.5;
     engine::Group& canvas = *_wiring.WebviewCanvas;
     canvas.alpha = 0;
     canvas.object().show();
+    // Unseen a moment longer, while what it draws is made ready, so that its first frame need not make it
+    // all.
+    const auto drawing = engine::draw_ahead(canvas.object());
+    const double asked = engine::real_time();
+    if (!drawing->ready()) {
+        co_await engine::until(
+            [&] { return drawing->ready() || engine::real_time() - asked > most_wait_seconds; });
+    }
     engine::tween::fade(canvas, 1, guard_seconds).ease(engine::Ease::out_quad).real_time();
     co_await engine::real_seconds(guard_seconds);
     isClickable = true;
