@@ -1,8 +1,11 @@
 #include "platform/shared/framebuffer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -107,6 +110,59 @@ uint32_t sample(const Bitmap& picture, int64_t u, int64_t v) {
     return mix(sides, Four{sides[1]}, Four{} + static_cast<uint32_t>(u >> 8 & 255))[0];
 }
 
+/// Room for `sample_row` to work in, kept from row to row.
+struct RowScratch {
+    std::vector<uint32_t> mixed, left, right, shares;
+};
+
+/// As `sample` at each pixel of a row along which `v` stays the same, stepping `u` by `across`: the picture's
+/// two rows nearest to `v` are mixed once for the row, and then four pixels at a time across.
+void sample_row(const Bitmap& picture, int64_t u, int64_t v, int64_t across, std::span<uint32_t> row,
+                RowScratch& scratch) {
+    constexpr int64_t half = 1 << 15;
+    const int width = picture.width;
+    if (width <= 0 || v < 0 || v >> 16 >= picture.height || row.empty()) {
+        std::ranges::fill(row, 0);
+        return;
+    }
+    v = std::max(v, half) - half;
+    const uint32_t* upper = &picture.pixels[(v >> 16) * width];
+    const uint32_t* lower = (v >> 16) + 1 < picture.height ? upper + width : upper;
+    const Four down_share = Four{} + static_cast<uint32_t>(v >> 8 & 255);
+    // Only the columns that the row reaches, and the one beside each.
+    const int64_t last_u = u + across * static_cast<int64_t>(row.size() - 1);
+    const auto column = [&](int64_t at) {
+        return static_cast<int>(std::clamp<int64_t>(at >> 16, 0, width - 1));
+    };
+    const int first = column(std::max(std::min(u, last_u), half) - half);
+    const int end = std::min(width, column(std::max(u, last_u)) + 2);
+    std::vector<uint32_t>& mixed = scratch.mixed;
+    mixed.resize(size_t(end - first));
+    int x = first;
+    for (; x + 4 <= end; x += 4) {
+        const Four both = mix(load(upper + x), load(lower + x), down_share);
+        std::memcpy(&mixed[size_t(x - first)], &both, sizeof both);
+    }
+    for (; x < end; ++x) mixed[size_t(x - first)] = mix(Four{upper[x]}, Four{lower[x]}, down_share)[0];
+
+    // Each pixel's two columns and its share of the right one, rounded up to four pixels.
+    const size_t count = (row.size() + 3) / 4 * 4;
+    for (std::vector<uint32_t>* each : {&scratch.left, &scratch.right, &scratch.shares})
+        each->assign(count, 0);
+    for (size_t i = 0; i < row.size(); ++i, u += across) {
+        if (u < 0 || u >> 16 >= width) continue;
+        const int64_t at = std::max(u, half) - half;
+        const int c = static_cast<int>(at >> 16);
+        scratch.left[i] = mixed[size_t(c - first)];
+        scratch.right[i] = mixed[size_t(c + (c + 1 < width ? 1 : 0) - first)];
+        scratch.shares[i] = static_cast<uint32_t>(at >> 8 & 255);
+    }
+    for (size_t i = 0; i < row.size(); i += 4) {
+        const Four pixels = mix(load(&scratch.left[i]), load(&scratch.right[i]), load(&scratch.shares[i]));
+        std::memcpy(&row[i], &pixels, std::min<size_t>(4, row.size() - i) * sizeof(uint32_t));
+    }
+}
+
 Vec2 as_vec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -188,15 +244,20 @@ void Framebuffer::copy_mapped(const Bitmap& picture, const engine::Transform& to
     const auto across = static_cast<int64_t>(to_picture.x_axis.x);
     const auto down = static_cast<int64_t>(to_picture.x_axis.y);
     std::vector<uint32_t> row(seen.w);
+    RowScratch scratch;
     for (int y = seen.y; y < seen.y + seen.h; ++y) {
         // Stepped from the same pixel however the row is clipped, so that a part painted again matches.
         const Vec2 first = to_picture(as_vec2(left, y) + Vec2{0.5F, 0.5F});
         auto u = static_cast<int64_t>(first.x) + across * (seen.x - left);
         auto v = static_cast<int64_t>(first.y) + down * (seen.x - left);
-        for (uint32_t& pixel : row) {
-            pixel = sample(picture, u, v);
-            u += across;
-            v += down;
+        if (down == 0) {
+            sample_row(picture, u, v, across, row, scratch);
+        } else {
+            for (uint32_t& pixel : row) {
+                pixel = sample(picture, u, v);
+                u += across;
+                v += down;
+            }
         }
         blend_row(at(seen.x, y), row.data(), seen.w, tint);
     }
