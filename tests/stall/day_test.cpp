@@ -8,6 +8,7 @@
 #include "engine/draw/text.h"
 #include "stall_fixture.h"
 #include "support/ads.h"
+#include "support/repaint.h"
 
 namespace {
 
@@ -206,6 +207,24 @@ TEST_F(EggDay, AVideoDoublesTheTakingsButEarnsNoStamp) {
     robot.confirm_result();
     EXPECT_EQ(record().My_Money, 720);
     EXPECT_EQ(record().My_Stamp, 0);
+}
+
+TEST_F(EggDay, TheEveningsResultIsRepaintedOnlyWhereItChanges) {
+    start.Tu_Zangyou_Chk = false;
+    play(2, 2);
+    game.wait_for_control("Result/Panel/Btn_End", 120);
+    // As the window paints it: the evening's colour filter over the stall, the clouds drifting beneath it,
+    // and the buttons going and the counts running on the panel above.
+    platform::Headless& screen = game.platform();
+    screen.refresh();
+    std::vector<int64_t> painted;
+    game.driver().after_frame = [&] { painted.push_back(screen.refresh().area()); };
+    game.tap("Btn_End");
+    game.wait(0.4);
+    game.driver().after_frame = {};
+    ASSERT_FALSE(painted.empty());
+    EXPECT_LT(std::ranges::max(painted), int64_t{576} * 1024 / 2);
+    EXPECT_EQ(support::pixels_unlike_a_whole_frame(screen), 0);
 }
 
 TEST_F(EggDay, AVideoIsOfferedOnlyWhenThereAreTakingsToDouble) {
