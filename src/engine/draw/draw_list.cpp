@@ -335,10 +335,13 @@ void DrawList::find_hidden(Shapes& shapes) {
     }
 }
 
-void DrawList::replay(Painter& painter) const {
+void DrawList::replay(Painter& painter, const PixelRect& part) const {
     for (size_t i = 0; i < _steps.size(); ++i) {
         if (hidden(i)) continue;
         const Step& step = _steps[i];
+        // Clips and filters reach beyond what they are seen to change.
+        const bool paints = step.kind != Kind::clip && step.kind != Kind::filter;
+        if (paints && !overlap(seen(i), part)) continue;
         switch (step.kind) {
             case Kind::clip: painter.clip(step.where.rect); break;
             case Kind::fill: painter.fill(step.where, step.color); break;

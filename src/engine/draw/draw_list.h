@@ -51,9 +51,9 @@ public:
     /// Marks what lies wholly beneath something opaque that is drawn later, which then is neither painted
     /// nor counted as a change.
     void find_hidden(Shapes& shapes);
-    /// Paints what was written down and is not hidden. The pictures that it names must still be held, as they
-    /// are until game code next runs.
-    void replay(Painter& painter) const;
+    /// Paints what was written down, is not hidden and may change a pixel within `part`, to which the painter
+    /// keeps. The pictures that it names must still be held, as they are until game code next runs.
+    void replay(Painter& painter, const PixelRect& part) const;
     /// The pixels that may look otherwise than after `before`: nothing when none do, and the whole screen
     /// when that cannot be told.
     std::optional<PixelRegion> changed_since(const DrawList& before) const;

@@ -156,7 +156,7 @@ void SdlPainter::paint_within(const engine::DrawList& frame, const SDL_Rect& are
     for (const Rect& limit : limits) {
         _limit = limit;
         _clip = {};
-        frame.replay(*this);
+        frame.replay(*this, engine::by_edges(limit));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetViewport(_renderer, nullptr);
