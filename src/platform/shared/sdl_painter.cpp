@@ -121,14 +121,6 @@ SDL_Color sdl_color(Color color) {
 
 }  // namespace
 
-size_t SdlPainter::SourceHash::operator()(const Source& source) const {
-    const auto& [x, y, width, height] = source.part;
-    size_t hash = source.picture;
-    for (const int value : {x, y, width, height, static_cast<int>(source.mirrored)})
-        hash = (hash ^ static_cast<uint32_t>(value)) * 0x100000001b3;
-    return hash;
-}
-
 void SdlPainter::paint(const engine::DrawList& frame, const SDL_Rect& area, bool still, SDL_Surface* memory) {
     // Far enough beyond the area for what is turned about a point inside it.
     const auto beyond = static_cast<float>(area.w + area.h);

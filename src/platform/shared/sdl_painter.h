@@ -2,7 +2,6 @@
 
 #include <map>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
@@ -60,11 +59,7 @@ private:
         uint64_t picture = 0;
         engine::PixelRect part;
         bool mirrored = false;
-        bool operator==(const Source&) const = default;
-    };
-    /// Looked up for nearly every step of every frame, so by a hash.
-    struct SourceHash {
-        size_t operator()(const Source& source) const;
+        auto operator<=>(const Source&) const = default;
     };
     struct Sizes {
         std::vector<Cached> made;
@@ -92,7 +87,7 @@ private:
     SDL_Renderer* _renderer;
     std::optional<Framebuffer> _memory;
     std::map<uint64_t, Page> _pages;
-    std::unordered_map<Source, Sizes, SourceHash> _pictures;
+    std::map<Source, Sizes> _pictures;
     std::map<engine::Glyph, Cached> _glyphs;
     engine::Rect _clip;
     engine::Rect _limit;  ///< All that is painted lies within it.
