@@ -62,6 +62,12 @@ std::vector<Layer> layers_when_shown(Object& root) {
     return list;
 }
 
+void draw_graphic(Painter& painter, const Layer& layer, const Graphic& graphic) {
+    if (graphic.color.a * layer.view.tint.a <= 0 || layer.view.clip.empty()) return;
+    painter.clip(layer.view.clip);
+    graphic.draw(painter, layer.view);
+}
+
 void draw_frame(Painter& painter) {
     const Rect screen{{}, screen_size()};
     const auto camera = main_camera();
@@ -78,10 +84,7 @@ void draw_frame(Painter& painter) {
         if (layer.view.on_canvas) finish_world();
         for (const auto& component : layer.object->components()) {
             if (component->role() == Component::Role::graphic) {
-                const auto& graphic = static_cast<const Graphic&>(*component);
-                if (graphic.color.a * layer.view.tint.a <= 0 || layer.view.clip.empty()) continue;
-                painter.clip(layer.view.clip);
-                graphic.draw(painter, layer.view);
+                draw_graphic(painter, layer, static_cast<const Graphic&>(*component));
             } else if (component->role() == Component::Role::colour_filter) {
                 filter = filter * static_cast<const ColorFilter&>(*component).color;
             }

@@ -21,6 +21,8 @@ std::vector<Layer> layers(bool as_drawn = false);
 /// shown itself, and how transparent, is left out, and so is all that lies above it but the stage.
 std::vector<Layer> layers_when_shown(Object& root);
 
+/// Draws one of the layer's graphics within the layer's clip, unless nothing of it would be seen.
+void draw_graphic(Painter& painter, const Layer& layer, const Graphic& graphic);
 void draw_frame(Painter& painter);
 
 }  // namespace engine

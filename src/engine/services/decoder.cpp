@@ -264,13 +264,9 @@ void decode_sprite_later(Ref<Tracked> owner, std::string bytes, const PictureLim
 std::shared_ptr<const DrawingAhead> draw_ahead(Object& root) {
     Asked asked;
     for (const Layer& layer : layers_when_shown(root)) {
-        if (layer.view.clip.empty()) continue;
         for (const auto& component : layer.object->components()) {
-            if (component->role() != Component::Role::graphic) continue;
-            const auto& graphic = static_cast<const Graphic&>(*component);
-            if (graphic.color.a <= 0) continue;
-            asked.clip(layer.view.clip);
-            graphic.draw(asked, layer.view);
+            if (component->role() == Component::Role::graphic)
+                draw_graphic(asked, layer, static_cast<const Graphic&>(*component));
         }
     }
     auto& pictures = per_run<Pictures>();
