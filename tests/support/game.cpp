@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/stage.h"
 #include "engine/draw/layers.h"
 #include "publisher/core/x_player_prefs.h"
 #include "support/certificate.h"
@@ -122,6 +123,14 @@ void TestGame::wait_until(const std::function<bool()>& done, std::string_view wh
 void TestGame::wait_for_scene(const std::string& name, double most_seconds) {
     wait_until([&] { return engine::scene_name() == name && !engine::find_by_name("ImageAnten"); }, name,
                most_seconds);
+}
+
+void TestGame::visit_every_scene(double seconds, double ending_seconds) {
+    for (const std::string& scene : engine::stage().scene_names()) {
+        if (scene == "Logo") continue;
+        _driver->load_scene(scene);
+        wait(scene == "S_Ending" ? ending_seconds : seconds);
+    }
 }
 
 platform::Seen TestGame::wait_for_control(std::string_view name, double most_seconds) {

@@ -72,6 +72,9 @@ public:
     /// Until the scene is loaded and its fade is over.
     void wait_for_scene(const std::string& name, double most_seconds = 20);
     platform::Seen wait_for_control(std::string_view name, double most_seconds = 20);
+    /// Loads each scene in turn but the boot, which is seen at every launch and is no scene to come back to,
+    /// and stays in each for `seconds`; in the credits, which roll for longest, for `ending_seconds`.
+    void visit_every_scene(double seconds, double ending_seconds);
 
     /// Taps a control that is there now.
     void tap(std::string_view name) { _driver->tap(control(name).centre); }

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scene.h"
-#include "engine/core/stage.h"
 #include "support/game.h"
 #include "support/records.h"
 #include "support/robot/player.h"
@@ -67,11 +66,7 @@ TEST(Repaint, EverySceneLooksAsAWholeFrameWould) {
     RepaintCheck check(game, 60);
     game.start(support::complete_record());
     check.watch();
-    for (const std::string& scene : engine::stage().scene_names()) {
-        if (scene == "Logo") continue;
-        game.driver().load_scene(scene);
-        game.wait(scene == "S_Ending" ? 60 : 12);
-    }
+    game.visit_every_scene(12, 60);
     check.expect_all_alike();
 }
 

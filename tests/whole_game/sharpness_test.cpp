@@ -57,15 +57,8 @@ TEST(Sharpness, NoSceneEnlargesAPictureOnTheLargestWindow) {
     Magnifier magnifier(game);
     game.start(support::complete_record());
     magnifier.watch();
-    const std::vector<std::string> scenes = engine::stage().scene_names();
-    ASSERT_THAT(scenes, testing::Contains("S_Ending"));
-    for (const std::string& scene : scenes) {
-        // The boot is seen at every launch, and is no scene to come back to.
-        if (scene == "Logo") continue;
-        game.driver().load_scene(scene);
-        // The credits roll for longest.
-        game.wait(scene == "S_Ending" ? 120 : 25);
-    }
+    ASSERT_THAT(engine::stage().scene_names(), testing::Contains("S_Ending"));
+    game.visit_every_scene(25, 120);
     magnifier.expect_none_enlarged();
 }
 
