@@ -144,6 +144,10 @@ bool pair_in_order(size_t first_count, size_t second_count, const Alike& alike, 
     return false;
 }
 
+/// A shape taken from the frame before for this many frames is asked about again, so that the painter keeps
+/// what is still on the screen though it is not painted.
+constexpr uint16_t asked_again = Shapes::frames_kept_unasked / 2;
+
 /// Smaller than this, what is opaque is not worth looking beneath.
 constexpr int least_cover = 48 * 48;
 /// The largest opaque areas that are kept while looking for what they hide.
@@ -254,6 +258,7 @@ void DrawList::record() {
     _looks.clear();
     _drawn.clear();
     _seen.clear();
+    _shapes.clear();
     _clip = {};
     draw_frame(*this);
 }
@@ -262,22 +267,28 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool opa
                                    Shapes& shapes) const {
     const Look& look = _looks[index];
     const bool opaque = look.color >> 24 == 255;
-    Shape shape{.touched = may_touch(look)};
+    Shape shape{.touched = may_touch(look), .opaque_later = opaque_later, .settled = true};
     const auto picture_shape = [&](const PixelRect& to) {
-        return shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored, to.width,
-                                    to.height);
+        auto known = shapes.picture_shape(*_steps[index].picture, look.part, look.exactly.mirrored, to.width,
+                                          to.height);
+        shape.settled = known.has_value();
+        return known;
     };
     if (look.kind == Kind::glyph) {
         if (opaque_later) {
-            shape.touched =
-                shapes.glyph_pixels(look.glyph, look.exactly.rect.min, look.squash).value_or(shape.touched);
+            const auto pixels = shapes.glyph_pixels(look.glyph, look.exactly.rect.min, look.squash);
+            shape.touched = pixels.value_or(shape.touched);
+            shape.settled = pixels.has_value();
         }
     } else if (look.kind == Kind::fill) {
         if (opaque && upright(look.exactly.clockwise)) shape.cover = look.pixels;  // Already within its clip.
     } else if (upright(look.exactly.clockwise)) {
         const PixelRect& to = look.pixels;
         const bool may_cover = opaque && to.width * to.height >= least_cover;
-        if (!opaque_later && !may_cover) return {common(shape.touched, clip)};
+        if (!opaque_later && !may_cover) {
+            shape.touched = common(shape.touched, clip);
+            return shape;
+        }
         if (const auto known = picture_shape(to)) {
             const auto placed = [&](const PixelRect& part) {
                 return PixelRect{to.x + part.x, to.y + part.y, part.width, part.height};
@@ -303,20 +314,38 @@ DrawList::Shape DrawList::shape_of(size_t index, const PixelRect& clip, bool opa
     return shape;
 }
 
-void DrawList::find_hidden(Shapes& shapes) {
+const DrawList::Shape* DrawList::known_before(size_t index, bool opaque_later, const DrawList& before) const {
+    const auto same = [&](size_t then) -> const Shape* {
+        if (then >= before._shapes.size()) return nullptr;
+        const Shape& shape = before._shapes[then];
+        const bool known = shape.settled && shape.untold < asked_again && shape.opaque_later == opaque_later;
+        return known && before._looks[then] == _looks[index] ? &shape : nullptr;
+    };
+    if (const Shape* shape = same(index)) return shape;
+    // What comes or goes earlier in the frame moves all that follows it.
+    const size_t from_end = _looks.size() - index;
+    return from_end <= before._shapes.size() ? same(before._shapes.size() - from_end) : nullptr;
+}
+
+void DrawList::find_hidden(Shapes& shapes, const DrawList* before) {
     _seen.assign(_looks.size(), {});
-    std::vector<PixelRect> clips(_looks.size());
-    PixelRect clip;
-    for (size_t i = 0; i < _looks.size(); ++i) {
-        if (_looks[i].kind == Kind::clip) clip = _looks[i].pixels;
-        clips[i] = clip;
-    }
+    _shapes.assign(_looks.size(), {});
+    _shapes_forgotten = shapes.times_forgotten();
+    if (before != nullptr && before->_shapes_forgotten != _shapes_forgotten) before = nullptr;
     std::vector<PixelRect> covers;
     for (size_t i = _looks.size(); i-- > 0;) {
         const Kind kind = _looks[i].kind;
         if (kind == Kind::clip || kind == Kind::filter) continue;
-        auto [touched, cover] = shape_of(i, clips[i], !covers.empty(), shapes);
-        _seen[i] = uncovered(touched, covers);
+        const bool opaque_later = !covers.empty();
+        Shape& shape = _shapes[i];
+        if (const Shape* known = before != nullptr ? known_before(i, opaque_later, *before) : nullptr) {
+            shape = *known;
+            ++shape.untold;
+        } else {
+            shape = shape_of(i, _looks[i].clip, opaque_later, shapes);
+        }
+        PixelRect cover = shape.cover;
+        _seen[i] = uncovered(shape.touched, covers);
         if (empty(_seen[i]) || empty(cover)) continue;
         // What it joins with is one cover with it.
         for (auto other = covers.begin(); other != covers.end();) {

@@ -16,12 +16,18 @@ public:
         PixelRect solid;    ///< Within it, every pixel is opaque; it may be empty.
     };
 
+    /// What it is asked about or paints at least once in this many frames, it keeps.
+    static constexpr uint64_t frames_kept_unasked = 600;
+
     virtual ~Shapes() = default;
     /// Once the picture has been painted at `width` by `height` pixels.
     virtual std::optional<PictureShape> picture_shape(const Picture& picture, const PixelRect& part,
                                                       bool mirrored, int width, int height) = 0;
     /// The pixels that the glyph covers, once it has been painted.
     virtual std::optional<PixelRect> glyph_pixels(const Glyph& glyph, Vec2 pen, Vec2 squash) = 0;
+    /// Grows each time that something it told of may have been forgotten. While it stays the same, all that
+    /// it told of is still known, and need not be asked about again.
+    virtual uint64_t times_forgotten() const = 0;
 };
 
 /// A few separate rectangles of pixels. Those that touch or nearly touch are one, and past a few, the two
@@ -49,8 +55,9 @@ public:
     /// Writes down the frame as the stage stands now.
     void record();
     /// Marks what lies wholly beneath something opaque that is drawn later, which then is neither painted
-    /// nor counted as a change.
-    void find_hidden(Shapes& shapes);
+    /// nor counted as a change. What `before` was told of the shapes of steps that look the same in both is
+    /// taken from it, while the shapes are known still.
+    void find_hidden(Shapes& shapes, const DrawList* before = nullptr);
     /// Paints what was written down, is not hidden and may change a pixel within `part`, to which the painter
     /// keeps. The pictures that it names must still be held, as they are until game code next runs.
     void replay(Painter& painter, const PixelRect& part) const;
@@ -97,9 +104,16 @@ private:
     struct Shape {
         PixelRect touched;  ///< What it may change, within its clip.
         PixelRect cover;    ///< What it covers with opaque colour; empty when that is not known.
+        bool opaque_later = false;
+        /// Whether it holds all that can be known, and for how many frames it has been taken from the
+        /// frame before without asking, when it does.
+        bool settled = false;
+        uint16_t untold = 0;
     };
     /// Looked into more closely when anything opaque is drawn after it, which may hide it.
     Shape shape_of(size_t index, const PixelRect& clip, bool opaque_later, Shapes& shapes) const;
+    /// The same step's shape in `before`, when it stands in the same place from the start or from the end.
+    const Shape* known_before(size_t index, bool opaque_later, const DrawList& before) const;
     /// The pixels that it may change in the picture: all that it may touch, unless what hides it is known.
     PixelRect seen(size_t index) const {
         return index < _seen.size() ? _seen[index] : may_touch(_looks[index]);
@@ -115,6 +129,9 @@ private:
     /// Which of them are not clips.
     std::vector<size_t> _drawn;
     std::vector<PixelRect> _seen;
+    std::vector<Shape> _shapes;
+    /// What the shapes knew of them.
+    uint64_t _shapes_forgotten = 0;
     Rect _clip;
 };
 

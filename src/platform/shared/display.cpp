@@ -12,7 +12,7 @@ void Display::measure() {
 
 engine::PixelRegion Display::refresh() {
     _frame.record();
-    _frame.find_hidden(_painter);
+    _frame.find_hidden(_painter, &_shown);
     const bool as_shown = _shown_valid && SDL_RectEquals(&_output, &_shown_output) == SDL_TRUE;
     auto changed = as_shown ? _frame.changed_since(_shown) : std::nullopt;
     // A picture stretched for the moment is made sharp in the next frame, even where nothing else changes.

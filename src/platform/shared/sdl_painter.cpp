@@ -18,7 +18,6 @@ using engine::Rect;
 using engine::upright;
 using engine::Vec2;
 
-constexpr uint64_t frames_kept_unused = 600;
 constexpr uint64_t frames_between_sweeps = 60;
 /// The pages held at once; the one unused for longest goes first.
 constexpr size_t most_page_bytes = 24'000'000;
@@ -367,27 +366,31 @@ SDL_Texture* SdlPainter::uploaded(Cached& cached) const {
 
 void SdlPainter::forget_unused() {
     const auto stale = [this](const Cached& cached) {
-        return cached.last_frame + frames_kept_unused < _frame;
+        return cached.last_frame + frames_kept_unasked < _frame;
     };
-    std::erase_if(_glyphs, [&](const auto& entry) { return stale(entry.second); });
+    size_t forgotten = std::erase_if(_glyphs, [&](const auto& entry) { return stale(entry.second); });
     for (auto& [source, sizes] : _pictures) {
-        std::erase_if(sizes.made, stale);
+        forgotten += std::erase_if(sizes.made, stale);
         sizes.stretched.clear();
     }
     std::erase_if(_pictures, [](const auto& entry) { return entry.second.made.empty(); });
+    if (forgotten > 0) ++_times_forgotten;
 }
 
 void SdlPainter::forget_backdrops() {
+    size_t forgotten = 0;
     for (auto& [source, sizes] : _pictures) {
-        std::erase_if(sizes.made, [](const Cached& cached) {
+        forgotten += std::erase_if(sizes.made, [](const Cached& cached) {
             return cached.bitmap.width * cached.bitmap.height > backdrop_pixels;
         });
     }
+    if (forgotten > 0) ++_times_forgotten;
 }
 
 void SdlPainter::forget_textures() {
     _pictures.clear();
     _glyphs.clear();
+    ++_times_forgotten;
 }
 
 }  // namespace platform

@@ -46,6 +46,7 @@ public:
                                               bool mirrored, int width, int height) override;
     std::optional<engine::PixelRect> glyph_pixels(const engine::Glyph& glyph, engine::Vec2 pen,
                                                   engine::Vec2 squash) override;
+    uint64_t times_forgotten() const override { return _times_forgotten; }
 
 private:
     struct Cached {
@@ -92,6 +93,7 @@ private:
     engine::Rect _clip;
     engine::Rect _limit;  ///< All that is painted lies within it.
     uint64_t _frame = 0;
+    uint64_t _times_forgotten = 0;
     bool _still = false;
     engine::PixelRegion _stretched_for_now;
 };
