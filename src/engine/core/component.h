@@ -60,8 +60,9 @@ protected:
     virtual void created() {}
     /// Before the first frame in which the object is active, after every `created` of the scene.
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
+    /// In each frame while the object is active. One that is not given is called once, and then no more.
+    virtual void update() { _updates = false; }
+    virtual void late_update() { _late_updates = false; }
     /// Each time the object becomes active (the first time just after `created`), and stops being so.
     virtual void shown() {}
     virtual void hidden() {}
@@ -112,6 +113,8 @@ private:
     bool _started = false;
     bool _shown = false;
     bool _removed = false;
+    bool _updates = true;
+    bool _late_updates = true;
 };
 
 }  // namespace engine

@@ -88,6 +88,8 @@ void Stage::settle(Component& component) {
     if (object.active() && !component._created && !object.doomed()) {
         component._created = true;
         _living.emplace_back(component);
+        _updating.emplace_back(component);
+        _late_updating.emplace_back(component);
         _unstarted.emplace_back(component);
         _start_due = true;
         guarded([&] { component.created(); });
@@ -114,9 +116,10 @@ void Stage::start_pending() {
 }
 
 template <class Notice>
-void Stage::each_active(Notice notice) {
-    for (size_t i = 0, count = _living.size(); i < count; ++i) {
-        Component* component = _living[i].get();
+void Stage::each_active(const std::vector<Ref<Component>>& among, Notice notice) {
+    // What is created meanwhile waits for the next frame, and may grow the list.
+    for (size_t i = 0, count = among.size(); i < count; ++i) {
+        Component* component = among[i].get();
         if (component != nullptr && component->_shown && !component->_removed) {
             guarded([&] { notice(*component); });
         }
@@ -124,27 +127,30 @@ void Stage::each_active(Notice notice) {
 }
 
 void Stage::update() {
-    each_active([](Component& component) {
+    each_active(_updating, [](Component& component) {
         if (component._started) component.update();
     });
+    std::erase_if(_updating, [](const auto& component) { return component && !component->_updates; });
 }
 
 void Stage::late_update() {
-    each_active([](Component& component) {
+    each_active(_late_updating, [](Component& component) {
         if (component._started) component.late_update();
     });
+    std::erase_if(_late_updating,
+                  [](const auto& component) { return component && !component->_late_updates; });
 }
 
 void Stage::notify_pause(bool paused) {
-    each_active([=](Component& component) { component.on_pause(paused); });
+    each_active(_living, [=](Component& component) { component.on_pause(paused); });
 }
 
 void Stage::notify_focus(bool focused) {
-    each_active([=](Component& component) { component.on_focus(focused); });
+    each_active(_living, [=](Component& component) { component.on_focus(focused); });
 }
 
 void Stage::notify_quit() {
-    each_active([](Component& component) { component.on_quit(); });
+    each_active(_living, [](Component& component) { component.on_quit(); });
 }
 
 void Stage::retire(Component& component) {
@@ -174,19 +180,24 @@ void Stage::sweep() {
             if (object) dispose(object->detach());
         }
     }
-    std::erase_if(_living, [](const auto& component) { return !component; });
+    forget_the_gone();
+}
+
+void Stage::forget_the_gone() {
+    for (auto* list : {&_living, &_updating, &_late_updating})
+        std::erase_if(*list, [](const auto& component) { return !component; });
 }
 
 void Stage::load(const std::string& name) {
     const bool first = _scene->name.empty();
     dispose(std::exchange(_scene, std::unique_ptr<Object>(new Object(name, nullptr))));
-    std::erase_if(_living, [](const auto& component) { return !component; });
-    if (!first) each_active([](Component& component) { component.on_scene_unloaded(); });
+    forget_the_gone();
+    if (!first) each_active(_living, [](Component& component) { component.on_scene_unloaded(); });
 
     Building building(*_scene);
     guarded([&] { _scenes.at(name)(*_scene); });
     building.finish();
-    each_active([](Component& component) { component.on_scene_loaded(); });
+    each_active(_living, [](Component& component) { component.on_scene_loaded(); });
 }
 
 bool Stage::end_frame() {

@@ -63,11 +63,12 @@ public:
 
 private:
     template <class Notice>
-    void each_active(Notice notice);
+    void each_active(const std::vector<Ref<Component>>& among, Notice notice);
     void settle(Component& component);
     void retire(Component& component);
     void dispose(std::unique_ptr<Object> object);
     void sweep();
+    void forget_the_gone();
     void load(const std::string& name);
 
     std::unique_ptr<Object> _kept;
@@ -75,6 +76,9 @@ private:
     std::map<std::string, SceneBuilder> _scenes;
     std::optional<std::string> _next_scene;
     std::vector<Ref<Component>> _living;  ///< In the order of their `created`.
+    /// Those of them that may still have something to do in each frame, in the same order.
+    std::vector<Ref<Component>> _updating;
+    std::vector<Ref<Component>> _late_updating;
     std::vector<Ref<Component>> _unstarted;
     bool _start_due = false;  ///< Something may have been added to `_unstarted`, or shown.
     std::vector<Ref<Object>> _doomed;
