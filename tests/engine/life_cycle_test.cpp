@@ -35,6 +35,39 @@ TEST_F(LifeCycle, EveryCreatedComesBeforeAnyStartAndAHiddenObjectWaits) {
     EXPECT_THAT(take_events(), ElementsAre("hidden start", "hidden update"));
 }
 
+TEST_F(LifeCycle, WhatAnUpdateShowsIsUpdatedInThatFrameWhenItComesLaterAndWhatItAddsInTheNext) {
+    std::vector<Object*> objects;
+    for (const std::string name : {"early", "shower", "later", "goer"}) {
+        Object& object = add(name);
+        object.add<Probe>(events).on_update = note(name + " update");
+        objects.push_back(&object);
+    }
+    Object& early = *objects[0];
+    Object& later = *objects[2];
+    driver.frames(1);
+    EXPECT_THAT(take_events(), testing::IsSupersetOf({"early update", "later update", "goer update"}));
+    early.hide();
+    later.hide();
+    driver.frames(1);
+    EXPECT_THAT(take_events(), ElementsAre("shower update", "goer update"));
+
+    bool shown = false;
+    objects[1]->get<Probe>()->on_update = [&] {
+        events.emplace_back("shower update");
+        if (std::exchange(shown, true)) return;
+        early.show();
+        later.show();
+        objects[3]->hide();
+        add("newcomer").add<Probe>(events).on_update = note("newcomer update");
+    };
+    driver.frames(1);
+    EXPECT_THAT(take_events(),
+                ElementsAre("shower update", "newcomer created", "later update", "newcomer start"));
+    driver.frames(1);
+    EXPECT_THAT(take_events(),
+                ElementsAre("early update", "shower update", "later update", "newcomer update"));
+}
+
 TEST_F(LifeCycle, AReservedHandleFillsWhenItsComponentIsAddedAndEmptiesWithIt) {
     Object& object = add("holder");
     const Ref<Probe> handle = object.reserve<Probe>();

@@ -88,14 +88,15 @@ void Stage::settle(Component& component) {
     if (object.active() && !component._created && !object.doomed()) {
         component._created = true;
         _living.emplace_back(component);
-        _updating.emplace_back(component);
-        _late_updating.emplace_back(component);
+        _updating.all.emplace_back(component);
+        _late_updating.all.emplace_back(component);
         _unstarted.emplace_back(component);
         _start_due = true;
         guarded([&] { component.created(); });
     }
     if (!component._created || component._shown == object.active()) return;
     component._shown = object.active();
+    ++_shown_changes;
     _start_due = _start_due || component._shown;
     guarded([&] { component._shown ? component.shown() : component.hidden(); });
 }
@@ -126,19 +127,43 @@ void Stage::each_active(const std::vector<Ref<Component>>& among, Notice notice)
     }
 }
 
+template <class Call>
+void Stage::each_updating(Updating& updating, Call call) {
+    auto& [may, all, shown, shown_as_of] = updating;
+    if (shown_as_of != _shown_changes) {
+        shown.clear();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i] && all[i]->_shown) shown.push_back(i);
+        }
+        shown_as_of = _shown_changes;
+    }
+    const auto visit = [&](size_t i) {
+        Component* component = all[i].get();
+        if (component != nullptr && component->_shown && !component->_removed)
+            guarded([&] { call(*component); });
+    };
+    // Going by those that were shown, as long as no other is: then by all that follow, as they stand.
+    const size_t count = all.size();
+    for (size_t at = 0; at < shown.size(); ++at) {
+        visit(shown[at]);
+        if (shown_as_of == _shown_changes) continue;
+        for (size_t next = shown[at] + 1; next < count; ++next) visit(next);
+        break;
+    }
+    if (std::erase_if(all, [&](const auto& component) { return component && !(*component.*may); }) > 0)
+        shown_as_of = ~uint64_t{0};
+}
+
 void Stage::update() {
-    each_active(_updating, [](Component& component) {
+    each_updating(_updating, [](Component& component) {
         if (component._started) component.update();
     });
-    std::erase_if(_updating, [](const auto& component) { return component && !component->_updates; });
 }
 
 void Stage::late_update() {
-    each_active(_late_updating, [](Component& component) {
+    each_updating(_late_updating, [](Component& component) {
         if (component._started) component.late_update();
     });
-    std::erase_if(_late_updating,
-                  [](const auto& component) { return component && !component->_late_updates; });
 }
 
 void Stage::notify_pause(bool paused) {
@@ -156,6 +181,7 @@ void Stage::notify_quit() {
 void Stage::retire(Component& component) {
     if (!std::exchange(component._created, false)) return;
     component._removed = true;
+    ++_shown_changes;
     if (std::exchange(component._shown, false)) guarded([&] { component.hidden(); });
     guarded([&] { component.destroyed(); });
 }
@@ -184,8 +210,11 @@ void Stage::sweep() {
 }
 
 void Stage::forget_the_gone() {
-    for (auto* list : {&_living, &_updating, &_late_updating})
-        std::erase_if(*list, [](const auto& component) { return !component; });
+    const auto gone = [](const auto& component) { return !component; };
+    std::erase_if(_living, gone);
+    for (Updating* updating : {&_updating, &_late_updating}) {
+        if (std::erase_if(updating->all, gone) > 0) updating->shown_as_of = ~uint64_t{0};
+    }
 }
 
 void Stage::load(const std::string& name) {

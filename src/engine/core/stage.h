@@ -62,8 +62,19 @@ public:
     Object* search(const std::function<bool(Object&)>& test);
 
 private:
+    /// Components that may have something to do in each frame, in the order of their `created`, and which
+    /// of them were shown when that was last looked at.
+    struct Updating {
+        bool Component::*may;  ///< Whether one still may.
+        std::vector<Ref<Component>> all;
+        std::vector<size_t> shown;
+        uint64_t shown_as_of = ~uint64_t{0};
+    };
+
     template <class Notice>
     void each_active(const std::vector<Ref<Component>>& among, Notice notice);
+    template <class Call>
+    void each_updating(Updating& updating, Call call);
     void settle(Component& component);
     void retire(Component& component);
     void dispose(std::unique_ptr<Object> object);
@@ -76,9 +87,10 @@ private:
     std::map<std::string, SceneBuilder> _scenes;
     std::optional<std::string> _next_scene;
     std::vector<Ref<Component>> _living;  ///< In the order of their `created`.
-    /// Those of them that may still have something to do in each frame, in the same order.
-    std::vector<Ref<Component>> _updating;
-    std::vector<Ref<Component>> _late_updating;
+    Updating _updating{&Component::_updates};
+    Updating _late_updating{&Component::_late_updates};
+    /// Counts each time that a component is shown or hidden.
+    uint64_t _shown_changes = 0;
     std::vector<Ref<Component>> _unstarted;
     bool _start_due = false;  ///< Something may have been added to `_unstarted`, or shown.
     std::vector<Ref<Object>> _doomed;
