@@ -75,8 +75,12 @@ Placement View::place(const Rect& box) const {
     // The screen's y points down, so what is not mirrored has a negative determinant.
     const bool mirrored = to_screen.determinant() > 0;
     const Vec2 across = mirrored ? -to_screen.x_axis : to_screen.x_axis;
-    const Vec2 size = box.size() * Vec2{across.length(), to_screen.y_axis.length()};
-    return {Rect::around(to_screen(box.centre()), size), degrees(std::atan2(across.y, across.x)), mirrored};
+    const Vec2 down = to_screen.y_axis;
+    const Rect where =
+        Rect::around(to_screen(box.centre()), box.size() * Vec2{across.length(), down.length()});
+    // Most is upright, and needs no angle worked out.
+    if (across.y == 0 && across.x > 0) return {where, 0, mirrored};
+    return {where, degrees(std::atan2(across.y, across.x)), mirrored};
 }
 
 Rect Graphic::bounds(const View& /*view*/) const {

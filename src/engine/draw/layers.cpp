@@ -46,8 +46,9 @@ std::vector<Layer> layers(bool as_drawn) {
         const Layer top{root, {world_to_screen(), {{}, screen_size()}, white}};
         gather(top, as_drawn ? input().sunken_object() : nullptr, &Object::active, list);
     }
-    std::ranges::stable_sort(list, {},
-                             [](const Layer& layer) { return std::pair(layer.view.on_canvas, layer.order); });
+    const auto key = [](const Layer& layer) { return std::pair(layer.view.on_canvas, layer.order); };
+    // Mostly they stand in order already.
+    if (!std::ranges::is_sorted(list, {}, key)) std::ranges::stable_sort(list, {}, key);
     return list;
 }
 
