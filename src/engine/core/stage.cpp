@@ -137,10 +137,12 @@ void Stage::each_updating(Updating& updating, Call call) {
         }
         shown_as_of = _shown_changes;
     }
+    bool declined = false;
     const auto visit = [&](size_t i) {
         Component* component = all[i].get();
-        if (component != nullptr && component->_shown && !component->_removed)
-            guarded([&] { call(*component); });
+        if (component == nullptr || !component->_shown || component->_removed) return;
+        guarded([&] { call(*component); });
+        declined = declined || !(component->*may);
     };
     // Going by those that were shown, as long as no other is: then by all that follow, as they stand.
     const size_t count = all.size();
@@ -150,8 +152,9 @@ void Stage::each_updating(Updating& updating, Call call) {
         for (size_t next = shown[at] + 1; next < count; ++next) visit(next);
         break;
     }
-    if (std::erase_if(all, [&](const auto& component) { return component && !(*component.*may); }) > 0)
-        shown_as_of = ~uint64_t{0};
+    if (!declined) return;
+    std::erase_if(all, [&](const auto& component) { return component && !(*component.*may); });
+    shown_as_of = ~uint64_t{0};
 }
 
 void Stage::update() {
