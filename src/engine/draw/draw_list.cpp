@@ -391,6 +391,8 @@ void DrawList::add(const Step& step, Look look) {
 }
 
 void DrawList::clip(const Rect& area) {
+    // Each graphic names its clip, and most name the one before; for a painter, that changes nothing.
+    if (!_steps.empty() && area == _clip) return;
     _clip = area;
     add({.kind = Kind::clip, .where = {area}}, {.pixels = by_edges(area)});
 }
