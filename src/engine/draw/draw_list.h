@@ -130,7 +130,7 @@ private:
     std::vector<size_t> _drawn;
     std::vector<PixelRect> _seen;
     std::vector<Shape> _shapes;
-    /// What the shapes knew of them.
+    /// How often the shapes had forgotten what they knew, when these were found.
     uint64_t _shapes_forgotten = 0;
     Rect _clip;
 };
