@@ -324,7 +324,9 @@ const DrawList::Shape* DrawList::known_before(size_t index, bool opaque_later, c
     if (const Shape* shape = same(index)) return shape;
     // What comes or goes earlier in the frame moves all that follows it.
     const size_t from_end = _looks.size() - index;
-    return from_end <= before._shapes.size() ? same(before._shapes.size() - from_end) : nullptr;
+    if (from_end > before._shapes.size()) return nullptr;
+    const size_t then = before._shapes.size() - from_end;
+    return then != index ? same(then) : nullptr;
 }
 
 void DrawList::find_hidden(Shapes& shapes, const DrawList* before) {
