@@ -278,9 +278,9 @@ void SdlPainter::copy(Cached& cached, const SDL_Rect& to, float clockwise, Color
 SdlPainter::Cached* SdlPainter::sized(const engine::Picture& picture, const Source& source, int width,
                                       int height) {
     Sizes& sizes = _pictures[source];
+    if (Cached* exact = made_at(sizes, width, height)) return exact;
     Cached* nearest = nullptr;
     for (Cached& cached : sizes.made) {
-        if (cached.bitmap.width == width && cached.bitmap.height == height) return &cached;
         const bool sharp_enough =
             static_cast<float>(cached.bitmap.width) * most_stretch >= static_cast<float>(width) &&
             static_cast<float>(cached.bitmap.height) * most_stretch >= static_cast<float>(height);
@@ -311,23 +311,24 @@ SdlPainter::Cached& SdlPainter::keep(Sizes& sizes, engine::Bitmap bitmap) const 
 void SdlPainter::keep_made_ahead(const engine::Picture& picture, const engine::PixelRect& part, bool mirrored,
                                  engine::Bitmap pixels) {
     Sizes& sizes = _pictures[{picture.id, part, mirrored}];
-    const bool held = std::ranges::any_of(sizes.made, [&](const Cached& cached) {
-        return cached.bitmap.width == pixels.width && cached.bitmap.height == pixels.height;
+    if (made_at(sizes, pixels.width, pixels.height) == nullptr) keep(sizes, std::move(pixels));
+}
+
+SdlPainter::Cached* SdlPainter::made_at(Sizes& sizes, int width, int height) {
+    const auto found = std::ranges::find_if(sizes.made, [&](const Cached& cached) {
+        return cached.bitmap.width == width && cached.bitmap.height == height;
     });
-    if (!held) keep(sizes, std::move(pixels));
+    return found != sizes.made.end() ? &*found : nullptr;
 }
 
 std::optional<engine::Shapes::PictureShape> SdlPainter::picture_shape(const engine::Picture& picture,
                                                                       const engine::PixelRect& part,
                                                                       bool mirrored, int width, int height) {
     const auto found = _pictures.find({picture.id, part, mirrored});
-    if (found == _pictures.end()) return std::nullopt;
-    for (Cached& cached : found->second.made) {
-        if (cached.bitmap.width != width || cached.bitmap.height != height) continue;
-        cached.last_frame = _frame;
-        return cached.shape;
-    }
-    return std::nullopt;
+    Cached* cached = found != _pictures.end() ? made_at(found->second, width, height) : nullptr;
+    if (cached == nullptr) return std::nullopt;
+    cached->last_frame = _frame;
+    return cached->shape;
 }
 
 const engine::PackedBitmap* SdlPainter::pixels_of(const engine::Picture& picture) {

@@ -78,6 +78,8 @@ private:
     const engine::PackedBitmap* pixels_of(const engine::Picture& picture);
     Cached* sized(const engine::Picture& picture, const Source& source, int width, int height);
     Cached& keep(Sizes& sizes, engine::Bitmap bitmap) const;
+    /// The one made at exactly that size, if any.
+    static Cached* made_at(Sizes& sizes, int width, int height);
     Cached& rendered(const engine::Glyph& glyph);
     SDL_Texture* uploaded(Cached& cached) const;
     void copy(Cached& cached, const SDL_Rect& to, float clockwise, engine::Color color);
